@@ -1,0 +1,15 @@
+#pragma once
+
+#include "files/file_window.h"
+#include "files/platform.h"
+
+// Each command raises the program's Exception family on failure, leaving done what came before.
+
+// The file part of window creation: the program's folder, the remembered folder, UTEngine.ini there.
+void LoadAtStart(FileWindow& window, const Platform& platform);
+
+// The Load button: pick a file, make it the document, read its settings, remember its folder.
+void LoadCommand(FileWindow& window, const Platform& platform);
+
+// The Save button: back up the file as it is on disk, then write the document over it.
+void SaveCommand(FileWindow& window, const Platform& platform);

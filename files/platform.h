@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+// The operating system as the file commands see it. Tests derive from SystemPlatform and replace
+// what they need (the program's path, the clock, the regional formats).
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+struct LocalDateTime {
+    int year = 1970, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+struct RegionalSettings {
+    std::string shortDateFormat = "%m/%d/%y";  // as the C library's date format: %d, %m, %Y, %y, ...
+    std::string decimalSeparator = ".";
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // The running program's own file, as the operating system reports it.
+    virtual std::string ExecutablePath() const = 0;
+    // True only for an existing file; a folder does not count.
+    virtual bool FileExists(const std::string& path) const = 0;
+    // True only for an existing folder.
+    virtual bool DirectoryExists(const std::string& path) const = 0;
+    // Creates one folder whose parent exists; false when it could not.
+    virtual bool CreateDirectory(const std::string& path) const = 0;
+    // The local date and time of day with milliseconds.
+    virtual LocalDateTime Now() const = 0;
+    // The user's short date format and decimal separator.
+    virtual RegionalSettings Regional() const = 0;
+};
+
+// The real operating system.
+class SystemPlatform : public Platform {
+public:
+    std::string ExecutablePath() const override;
+    bool FileExists(const std::string& path) const override;
+    bool DirectoryExists(const std::string& path) const override;
+    bool CreateDirectory(const std::string& path) const override;
+    LocalDateTime Now() const override;
+    RegionalSettings Regional() const override;
+};

@@ -1,0 +1,139 @@
+#include "settings/line_list.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "settings/exceptions.h"
+#include "settings/text_helpers.h"
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    const std::size_t end = bytes.size();
+    while (pos < end) {
+        std::size_t stop = bytes.find_first_of("\r\n", pos);
+        if (stop == std::string_view::npos) stop = end;
+        lines.emplace_back(bytes.substr(pos, stop - pos));
+        pos = stop;
+        if (pos < end && bytes[pos] == '\r') ++pos;
+        if (pos < end && bytes[pos] == '\n') ++pos;
+    }
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines) size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
+std::string ReadTextFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw EFOpenError(path);
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file) throw EFOpenError(path);
+    std::string bytes;
+    char buffer[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+    if (std::ferror(file.get())) throw EFOpenError(path);
+    if (bytes.find('\0') != std::string::npos) throw EFOpenError(path, "not a text file");
+    return bytes;
+}
+
+const std::string& TStrings::Strings(int index) const {
+    CheckIndex(index);
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+void TStrings::CheckIndex(int index) const {
+    if (index < 0 || index >= Count()) throw EStringListError(index);
+}
+
+int TStrings::Add(std::string line) {
+    lines_.push_back(std::move(line));
+    LineAdded(Count() - 1);
+    return Count() - 1;
+}
+
+void TStrings::Put(int index, std::string line) {
+    CheckIndex(index);
+    lines_[static_cast<std::size_t>(index)] = std::move(line);
+    LineChanged(index);
+}
+
+void TStrings::Delete(int index) {
+    CheckIndex(index);
+    lines_.erase(lines_.begin() + index);
+    LineDeleted(index);
+}
+
+void TStrings::Clear() { SetLines({}); }
+
+void TStrings::Assign(const TStrings& other) { SetLines(other.lines_); }
+
+void TStrings::SetLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    LinesReplaced();
+}
+
+int TStrings::IndexOfName(std::string_view name) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        std::string_view line = lines_[i];
+        std::size_t eq = line.find('=');
+        if (eq != std::string_view::npos && AnsiCompareText(line.substr(0, eq), name) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string TStrings::Values(std::string_view name) const {
+    int index = IndexOfName(name);
+    if (index < 0) return {};
+    const std::string& line = lines_[static_cast<std::size_t>(index)];
+    return line.substr(line.find('=') + 1);
+}
+
+void TStrings::SetValues(std::string_view name, std::string_view value) {
+    int index = IndexOfName(name);
+    if (value.empty()) {
+        if (index >= 0) Delete(index);
+        return;
+    }
+    std::string line;
+    line.reserve(name.size() + 1 + value.size());
+    line.append(name).append("=").append(value);
+    if (index >= 0)
+        Put(index, std::move(line));
+    else
+        Add(std::move(line));
+}
+
+void TStrings::LoadFromFile(const std::string& path) { SetLines(SplitLines(ReadTextFile(path))); }
+
+void TStrings::SaveToFile(const std::string& path) const {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw EFCreateError(path);
+    FilePtr file(std::fopen(path.c_str(), "wb"));
+    if (!file) throw EFCreateError(path);
+    const std::string text = Text();
+    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
+    const bool flushed = std::fflush(file.get()) == 0;
+    if (!written || !flushed) throw EWriteError();
+}
