@@ -1,8 +1,64 @@
-// Temporary: the file commands are being written; these keep the program linking meanwhile.
 #include "files/file_commands.h"
 
-#include "settings/exceptions.h"
+#include "files/backup_name.h"
+#include "files/options_file.h"
+#include "files/safe_write.h"
+#include "settings/text_helpers.h"
 
-void LoadAtStart(FileWindow&, const Platform&) {}
-void LoadCommand(FileWindow&, const Platform&) { throw Exception("Load is not available yet"); }
-void SaveCommand(FileWindow&, const Platform&) { throw Exception("Save is not available yet"); }
+namespace {
+
+const std::string kSeparator(1, kPathSeparator);
+
+// Makes the lines the document and reads its settings; the path goes to the status bar.
+void ShowDocument(FileWindow& window, const TStrings& lines, const std::string& statusText) {
+    window.SetStatusText(statusText);
+    window.DocumentLines().Assign(lines);
+    window.ParseSettings();
+}
+
+}  // namespace
+
+void LoadAtStart(FileWindow& window, const Platform& platform) {
+    std::string& exeDir = window.ExeDirField();
+    exeDir = PathFolder(platform.ExecutablePath(), kPathSeparator);
+    window.SetRunningFromCaption("Running from: " + exeDir);
+    const std::string optionsPath = OptionsFilePath(exeDir);
+    if (!platform.FileExists(optionsPath)) return;
+    const std::optional<std::string> remembered = ReadRememberedFolder(optionsPath);
+    if (!remembered) return;
+    window.SetDialogInitialDir(*remembered);
+    // The doubled separator after a remembered folder ending in one is kept: the system reads it as one.
+    const std::string iniPath = *remembered + kSeparator + "UTEngine.ini";
+    if (!platform.FileExists(iniPath)) return;
+    TStringList lines;
+    lines.LoadFromFile(iniPath);
+    window.IniFileNameField() = iniPath;
+    ShowDocument(window, lines, *remembered + "UTEngine.ini");
+}
+
+void LoadCommand(FileWindow& window, const Platform& platform) {
+    const std::string optionsPath = OptionsFilePath(window.ExeDirField());
+    if (platform.FileExists(optionsPath)) {
+        const std::optional<std::string> remembered = ReadRememberedFolder(optionsPath);
+        if (remembered) window.SetDialogInitialDir(*remembered);
+    }
+    const std::optional<std::string> chosen = window.ExecuteOpenDialog();
+    if (!chosen) return;
+    TStringList lines;
+    lines.LoadFromFile(*chosen);
+    window.IniFileNameField() = *chosen;
+    ShowDocument(window, lines, *chosen);
+    WriteRememberedFolder(optionsPath, PathFolder(*chosen, kPathSeparator));
+}
+
+void SaveCommand(FileWindow& window, const Platform& platform) {
+    // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
+    const std::string backupName = BackupFileName(platform.Now(), platform.Regional());
+    const std::string& iniFileName = window.IniFileNameField();
+    TStringList onDisk;
+    onDisk.LoadFromFile(iniFileName);
+    const std::string backupFolder = window.ExeDirField() + "Backup" + kSeparator;
+    if (!platform.DirectoryExists(backupFolder)) platform.CreateDirectory(backupFolder);
+    SaveLinesSafely(onDisk, backupFolder + backupName);
+    SaveLinesSafely(window.DocumentLines(), iniFileName);
+}

@@ -1,9 +1,78 @@
-// Temporary: the real platform layer is being written.
 #include "files/platform.h"
 
-std::string SystemPlatform::ExecutablePath() const { return {}; }
-bool SystemPlatform::FileExists(const std::string&) const { return false; }
-bool SystemPlatform::DirectoryExists(const std::string&) const { return false; }
-bool SystemPlatform::CreateDirectory(const std::string&) const { return false; }
-LocalDateTime SystemPlatform::Now() const { return {}; }
-RegionalSettings SystemPlatform::Regional() const { return {}; }
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <vector>
+
+std::string SystemPlatform::ExecutablePath() const {
+    // The kernel's own record of the running file: independent of argv[0] and the working folder.
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) return {};
+        if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), static_cast<std::size_t>(length));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+bool SystemPlatform::FileExists(const std::string& path) const {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool SystemPlatform::DirectoryExists(const std::string& path) const {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool SystemPlatform::CreateDirectory(const std::string& path) const {
+    return mkdir(path.c_str(), 0777) == 0;
+}
+
+LocalDateTime SystemPlatform::Now() const {
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local {};
+    localtime_r(&now.tv_sec, &local);
+    LocalDateTime result;
+    result.year = local.tm_year + 1900;
+    result.month = local.tm_mon + 1;
+    result.day = local.tm_mday;
+    result.hour = local.tm_hour;
+    result.minute = local.tm_min;
+    result.second = local.tm_sec;
+    result.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+    return result;
+}
+
+namespace {
+
+// The environment's locale for one category, or "C" when the environment names one not installed here.
+locale_t EnvironmentLocale(int categoryMask) {
+    locale_t locale = newlocale(categoryMask, "", nullptr);
+    return locale ? locale : newlocale(categoryMask, "C", nullptr);
+}
+
+// One item of the environment's locale for that category.
+std::string LocaleItem(int categoryMask, nl_item item) {
+    locale_t locale = EnvironmentLocale(categoryMask);
+    if (!locale) return {};
+    std::string text = nl_langinfo_l(item, locale);
+    freelocale(locale);
+    return text;
+}
+
+}  // namespace
+
+RegionalSettings SystemPlatform::Regional() const {
+    RegionalSettings regional;
+    const std::string dateFormat = LocaleItem(LC_TIME_MASK, D_FMT);
+    const std::string radix = LocaleItem(LC_NUMERIC_MASK, RADIXCHAR);
+    if (!dateFormat.empty()) regional.shortDateFormat = dateFormat;
+    if (!radix.empty()) regional.decimalSeparator = radix;
+    return regional;
+}

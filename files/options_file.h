@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Options.ini beside the program: one line, the folder of the file the Load command last opened.
+
+// The options file's full path in the program's folder.
+std::string OptionsFilePath(const std::string& exeDir);
+
+// The remembered folder (line 0, unchanged), or nothing when the file holds no usable one: no line,
+// an empty first line, or a NUL byte. Raises EFOpenError with path when the file cannot be read.
+std::optional<std::string> ReadRememberedFolder(const std::string& path);
+
+// Replaces the options file with the one line folder + CR LF.
+void WriteRememberedFolder(const std::string& path, const std::string& folder);

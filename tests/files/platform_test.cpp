@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "child_process.h"
+#include "files/platform.h"
+#include "temp_folder.h"
+
+namespace {
+
+TEST(SystemPlatform, ExecutablePathIsTheRunningFileWhateverTheWorkingFolder) {
+    const std::string expected = std::filesystem::canonical(FILES_TESTS_BINARY).string();
+    EXPECT_EQ(SystemPlatform().ExecutablePath(), expected);
+    TempFolder elsewhere;
+    const ChildResult child = RunInChildProcess([&] {
+        if (chdir(elsewhere.Path().c_str()) != 0) return std::string("chdir failed");
+        return SystemPlatform().ExecutablePath();
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    EXPECT_EQ(child.output, expected);
+}
+
+TEST(SystemPlatform, TellsFilesFromFolders) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "UTEngine.ini";
+    const std::string subfolder = folder.Path() + "Backup";
+    const std::string link = folder.Path() + "link.ini";
+    WriteBytes(file, "a\r\n");
+    ASSERT_EQ(mkdir(subfolder.c_str(), 0777), 0);
+    ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+    const SystemPlatform platform;
+    EXPECT_TRUE(platform.FileExists(file));
+    EXPECT_TRUE(platform.FileExists(link));
+    EXPECT_FALSE(platform.FileExists(subfolder));
+    EXPECT_FALSE(platform.FileExists(folder.Path() + "missing.ini"));
+    EXPECT_TRUE(platform.DirectoryExists(subfolder));
+    EXPECT_TRUE(platform.DirectoryExists(subfolder + "/"));
+    EXPECT_FALSE(platform.DirectoryExists(file));
+    EXPECT_FALSE(platform.DirectoryExists(folder.Path() + "missing"));
+}
+
+TEST(SystemPlatform, CreatesOneFolderWhoseParentExists) {
+    TempFolder folder;
+    const SystemPlatform platform;
+    EXPECT_TRUE(platform.CreateDirectory(folder.Path() + "Backup/"));
+    EXPECT_TRUE(platform.DirectoryExists(folder.Path() + "Backup"));
+    EXPECT_FALSE(platform.CreateDirectory(folder.Path() + "Backup/"));  // already there
+    EXPECT_FALSE(platform.CreateDirectory(folder.Path() + "no/such/parent/"));
+    EXPECT_FALSE(platform.DirectoryExists(folder.Path() + "no"));
+}
+
+// Seconds since local midnight of a moment, in the process's time zone.
+int LocalSecondOfDay(std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+TEST(SystemPlatform, ClockGivesLocalTimeWithMilliseconds) {
+    // A zone three hours east of UTC shows whether the reading is local time rather than UTC.
+    const ChildResult child = RunInChildProcess([] {
+        setenv("TZ", "EAST-3", 1);
+        tzset();
+        const std::time_t before = std::time(nullptr);
+        const LocalDateTime now = SystemPlatform().Now();
+        const std::time_t after = std::time(nullptr);
+        const int second = now.hour * 3600 + now.minute * 60 + now.second;
+        std::tm utc{};
+        gmtime_r(&before, &utc);
+        const bool sameDay = LocalSecondOfDay(before) <= LocalSecondOfDay(after);
+        const bool within = !sameDay || (second >= LocalSecondOfDay(before) && second <= LocalSecondOfDay(after));
+        const bool eastOfUtc = !sameDay || (utc.tm_hour + 3) % 24 == LocalSecondOfDay(before) / 3600;
+        const bool fieldsInRange = now.millisecond >= 0 && now.millisecond < 1000 && now.month >= 1 &&
+                                   now.month <= 12 && now.day >= 1 && now.day <= 31 && now.year >= 2000;
+        return std::string(within ? "within " : "outside ") + (eastOfUtc ? "local " : "utc ") +
+               (fieldsInRange ? "valid" : "invalid");
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    EXPECT_EQ(child.output, "within local valid");
+}
+
+// Sets an environment variable for the scope, restoring the earlier value.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_.empty())
+            unsetenv(name_);
+        else
+            setenv(name_, old_.c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+};
+
+TEST(SystemPlatform, RegionalSettingsComeFromTheEnvironmentsLocale) {
+    {
+        ScopedEnvironment all("LC_ALL", "C");
+        const RegionalSettings c = SystemPlatform().Regional();
+        EXPECT_EQ(c.shortDateFormat, "%m/%d/%y");
+        EXPECT_EQ(c.decimalSeparator, ".");
+    }
+    {
+        ScopedEnvironment all("LC_ALL", "xx_NOWHERE.UTF-8");  // not installed: the program falls back to "C"
+        const RegionalSettings missing = SystemPlatform().Regional();
+        EXPECT_EQ(missing.shortDateFormat, "%m/%d/%y");
+        EXPECT_EQ(missing.decimalSeparator, ".");
+    }
+}
+
+TEST(SystemPlatform, RegionalSettingsOfAGermanLocale) {
+    // Built for this test only, so the machine needs no German locale installed.
+    TempFolder locales;
+    const std::string command = "localedef -i de_DE -f UTF-8 " + locales.Path() + "de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 || !std::filesystem::exists(locales.Path() + "de_DE.UTF-8"))
+        GTEST_SKIP() << "localedef could not build the de_DE.UTF-8 locale (package locales missing?)";
+    ScopedEnvironment path("LOCPATH", locales.Path());
+    ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
+    const RegionalSettings german = SystemPlatform().Regional();
+    EXPECT_EQ(german.shortDateFormat, "%d.%m.%Y");
+    EXPECT_EQ(german.decimalSeparator, ",");
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "child_process.h"
+#include "file_facts.h"
+#include "files/safe_write.h"
+#include "temp_folder.h"
+
+namespace {
+
+const std::string kOld = "[Engine]\r\nBloom=True\r\n";
+const std::string kNew = "[Engine]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
+
+// The system's calls, except that it fails the one chosen: writing past byte failWriteAt, the flush, the rename.
+class FaultyIo : public FileIo {
+public:
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        if (written_ + size > failWriteAt) {
+            const std::size_t room = failWriteAt - written_;
+            if (room == 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            size = room;  // a short write first, as a filling disk gives
+        }
+        const ssize_t n = FileIo::Write(fd, data, size);
+        if (n > 0) written_ += static_cast<std::size_t>(n);
+        return n;
+    }
+    int Sync(int fd) override {
+        if (failSync) {
+            errno = EIO;
+            return -1;
+        }
+        return FileIo::Sync(fd);
+    }
+    int Rename(const std::string& from, const std::string& to) override {
+        if (failRename) {
+            errno = EXDEV;
+            return -1;
+        }
+        return FileIo::Rename(from, to);
+    }
+
+    std::size_t failWriteAt = SIZE_MAX;
+    bool failSync = false;
+    bool failRename = false;
+
+private:
+    std::size_t written_ = 0;
+};
+
+class SafeWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = folder.Path() + "UTEngine.ini";
+        WriteBytes(path, kOld);
+    }
+
+    TempFolder folder;
+    std::string path;
+};
+
+TEST_F(SafeWrite, ReplacesTheFileWholeAndLeavesNothingBesideIt) {
+    const ino_t before = StatOf(path).st_ino;
+    WriteFileSafely(path, kNew);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_NE(StatOf(path).st_ino, before) << "a new file should have taken the old one's place";
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"});
+}
+
+TEST_F(SafeWrite, CreatesAMissingFileWithTheUsualMode) {
+    const mode_t mask = umask(022);
+    WriteFileSafely(folder.Path() + "Options.ini", "/game/\r\n");
+    umask(mask);
+    EXPECT_EQ(ReadBytes(folder.Path() + "Options.ini"), "/game/\r\n");
+    EXPECT_EQ(StatOf(folder.Path() + "Options.ini").st_mode & 07777, 0644u);
+}
+
+TEST_F(SafeWrite, WritesAnEmptyListAsAnEmptyFile) {
+    SaveLinesSafely(TStringList(), path);
+    EXPECT_EQ(ReadBytes(path), "");
+}
+
+TEST_F(SafeWrite, SavesLinesWithCrLfAfterEachLine) {
+    TStringList lines;
+    lines.Add("a");
+    lines.Add("");
+    lines.Add("b");
+    SaveLinesSafely(lines, path);
+    EXPECT_EQ(ReadBytes(path), "a\r\n\r\nb\r\n");
+}
+
+TEST_F(SafeWrite, KeepsThePermissionBits) {
+    for (mode_t mode : {0600u, 0640u, 0755u, 0604u}) {
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        WriteFileSafely(path, kNew);
+        EXPECT_EQ(StatOf(path).st_mode & 07777, mode) << std::oct << mode;
+    }
+}
+
+TEST_F(SafeWrite, KeepsAnotherOwnerThatItCanGiveBack) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner here";
+    ASSERT_EQ(chown(path.c_str(), 12345, 23456), 0);
+    WriteFileSafely(path, kNew);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(StatOf(path).st_uid, 12345u);
+    EXPECT_EQ(StatOf(path).st_gid, 23456u);
+}
+
+TEST_F(SafeWrite, WritesThroughSymbolicLinksAndKeepsThem) {
+    const std::string target = folder.Path() + "real/UTEngine.ini";
+    ASSERT_EQ(mkdir((folder.Path() + "real").c_str(), 0755), 0);
+    WriteBytes(target, kOld);
+    const std::string relative = folder.Path() + "relative.ini";
+    const std::string chained = folder.Path() + "chained.ini";
+    ASSERT_EQ(symlink("real/UTEngine.ini", relative.c_str()), 0);
+    ASSERT_EQ(symlink(relative.c_str(), chained.c_str()), 0);
+    WriteFileSafely(chained, kNew);
+    EXPECT_TRUE(IsSymlink(chained));
+    EXPECT_TRUE(IsSymlink(relative));
+    EXPECT_EQ(ReadBytes(target), kNew);
+    EXPECT_EQ(FolderEntries(folder.Path() + "real"), std::vector<std::string>{"UTEngine.ini"});
+}
+
+TEST_F(SafeWrite, ALinkToNothingGetsItsFile) {
+    const std::string link = folder.Path() + "dangling.ini";
+    ASSERT_EQ(symlink("made.ini", link.c_str()), 0);
+    WriteFileSafely(link, kNew);
+    EXPECT_TRUE(IsSymlink(link));
+    EXPECT_EQ(ReadBytes(folder.Path() + "made.ini"), kNew);
+}
+
+TEST_F(SafeWrite, WritesAHardLinkedFileInPlaceSoItKeepsItsLinks) {
+    const std::string other = folder.Path() + "second name.ini";
+    ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+    const ino_t before = StatOf(path).st_ino;
+    WriteFileSafely(path, kNew);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(ReadBytes(other), kNew);
+    EXPECT_EQ(StatOf(path).st_ino, before);
+    EXPECT_EQ(StatOf(path).st_nlink, 2u);
+}
+
+TEST_F(SafeWrite, RefusesWhatMayNotBeWrittenWithTheCallersPath) {
+    const std::string link = folder.Path() + "link.ini";
+    ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);  // binds root too, as a read-only attribute does
+    ASSERT_EQ(mkdir((folder.Path() + "a folder").c_str(), 0755), 0);
+    const struct {
+        std::string path;
+    } cases[] = {{path}, {link}, {folder.Path() + "a folder"}, {folder.Path() + "no such folder/UTEngine.ini"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorOf([&] { WriteFileSafely(c.path, kNew); }), "Cannot create file " + c.path);
+    }
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"UTEngine.ini", "a folder", "link.ini"}));
+}
+
+struct FaultCase {
+    const char* what;
+    std::size_t failWriteAt;
+    bool failSync;
+};
+
+TEST_F(SafeWrite, AWriteThatStopsPartWayLeavesTheFileAsItWas) {
+    const FaultCase cases[] = {
+        {"nothing written", 0, false},
+        {"one byte written", 1, false},
+        {"all but the last byte", kNew.size() - 1, false},
+        {"the flush to disk fails", SIZE_MAX, true},
+    };
+    for (const FaultCase& c : cases) {
+        FaultyIo io;
+        io.failWriteAt = c.failWriteAt;
+        io.failSync = c.failSync;
+        EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew, io); }), "Stream write error") << c.what;
+        EXPECT_EQ(ReadBytes(path), kOld) << c.what;
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"}) << c.what;
+    }
+}
+
+TEST_F(SafeWrite, AFailedRenameFallsBackToWritingInPlace) {
+    FaultyIo io;
+    io.failRename = true;
+    const ino_t before = StatOf(path).st_ino;
+    WriteFileSafely(path, kNew, io);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(StatOf(path).st_ino, before);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"});
+}
+
+TEST_F(SafeWrite, AnInPlaceWriteThatStopsKeepsWhatWasWritten) {
+    ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
+    FaultyIo io;
+    io.failWriteAt = 5;
+    EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew, io); }), "Stream write error");
+    EXPECT_EQ(ReadBytes(path), kNew.substr(0, 5));
+}
+
+TEST_F(SafeWrite, AFullDiskLeavesTheFileAsItWas) {
+    const std::string big(200000, 'x');
+    const ChildResult child = RunWithFileSizeLimit(65536, [&] {
+        return ErrorOf([&] { WriteFileSafely(path, big); });
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "Stream write error");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"});
+}
+
+// Cases where another user runs the program: the folder is open to everyone, the file belongs to root.
+class SafeWriteAsAnotherUser : public SafeWrite {
+protected:
+    void SetUp() override {
+        SafeWrite::SetUp();
+        chmod(folder.Path().c_str(), 0777);
+    }
+};
+
+TEST_F(SafeWriteAsAnotherUser, NeverRenamesOverAFileItMayNotWrite) {
+    chmod(path.c_str(), 0644);
+    const ChildResult child = RunAsNobody([&] { return ErrorOf([&] { WriteFileSafely(path, kNew); }); });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "Cannot create file " + path);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(StatOf(path).st_uid, 0u);
+}
+
+TEST_F(SafeWriteAsAnotherUser, WritesAFileOfAnotherOwnerInPlaceSoItKeepsItsOwner) {
+    chmod(path.c_str(), 0666);
+    const ino_t before = StatOf(path).st_ino;
+    const ChildResult child = RunAsNobody([&] { return ErrorOf([&] { WriteFileSafely(path, kNew); }); });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "no error");
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(StatOf(path).st_uid, 0u);
+    EXPECT_EQ(StatOf(path).st_gid, 0u);
+    EXPECT_EQ(StatOf(path).st_ino, before);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"});
+}
+
+TEST_F(SafeWriteAsAnotherUser, WritesInPlaceWhereTheFolderTakesNoTemporaryFile) {
+    chmod(folder.Path().c_str(), 0755);
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    const ChildResult child = RunAsNobody([&] { return ErrorOf([&] { WriteFileSafely(path, kNew); }); });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "no error");
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"});
+}
+
+}  // namespace

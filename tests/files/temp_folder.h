@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end of its scope.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder's path, ending with "/".
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Creates or replaces a file with exactly these bytes.
+void WriteBytes(const std::string& path, const std::string& bytes);
+
+// A file's exact bytes; fails the test when it cannot be read.
+std::string ReadBytes(const std::string& path);
+
+// The names in a folder, sorted, without "." and "..".
+std::vector<std::string> FolderEntries(const std::string& folder);

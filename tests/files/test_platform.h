@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "files/platform.h"
+
+// The real file system, with the program's path, the clock and the regional settings chosen by the test.
+class TestPlatform : public SystemPlatform {
+public:
+    std::string ExecutablePath() const override { return executablePath; }
+    LocalDateTime Now() const override {
+        ++clockReadings;
+        return now;
+    }
+    RegionalSettings Regional() const override { return regional; }
+
+    std::string executablePath;
+    LocalDateTime now{2011, 3, 14, 12, 0, 0, 0};
+    RegionalSettings regional{"%d.%m.%Y", ","};
+    mutable int clockReadings = 0;
+};
