@@ -1,0 +1,147 @@
+// The program's file and settings work timed beside the plain byte work it is held against.
+// Reads the generated files from the folder in PRISMVALE_BENCH_DIR (see scripts/bench):
+// 10KB.ini, 10MB.ini, 100MB.ini by size, 1klines.ini and 1Mlines.ini by line count.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "bench/headless_window.h"
+#include "bench/plain_io.h"
+#include "files/backup_name.h"
+#include "files/file_commands.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string gDir;
+
+std::string Input(const std::string& name) { return gDir + "/" + name + ".ini"; }
+
+// A private copy of the input and an empty program folder for one benchmark, so runs never share files.
+struct Workspace {
+    std::string folder, file, backups;
+    Workspace(const std::string& name, const std::string& task) {
+        folder = gDir + "/work-" + task + "-" + name + "/";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder + "UTEngine.ini";
+        fs::copy_file(Input(name), file);
+        backups = folder + "Backup/";
+    }
+    ~Workspace() { fs::remove_all(folder); }
+    // Backups pile up one per Save; dropping them keeps the disk and the page cache the same for every run.
+    void DropBackups() const {
+        if (fs::exists(backups))
+            for (const auto& entry : fs::directory_iterator(backups)) fs::remove(entry.path());
+    }
+};
+
+void ReadPlain(benchmark::State& state, const std::string& name) {
+    const std::string path = Input(name);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(path));
+}
+
+void Load(benchmark::State& state, const std::string& name) {
+    const std::string path = Input(name);
+    for (auto _ : state) {
+        TStringList lines;
+        lines.LoadFromFile(path);
+        benchmark::DoNotOptimize(lines.Count());
+    }
+}
+
+// Read the file, write the backup, write the new text: each write flushed to disk as Save does.
+void SavePlain(benchmark::State& state, const std::string& name) {
+    Workspace work(name, "plain");
+    fs::create_directories(work.backups);
+    TStringList edited;
+    edited.LoadFromFile(work.file);
+    edited.SetValues("Bloom", "FALSE");
+    const std::string newText = edited.Text();
+    const std::string backup = work.backups + "UTEngine.ini.-backup-.ini";
+    for (auto _ : state) {
+        const std::string onDisk = ReadBytes(work.file);
+        WriteBytesSynced(backup, onDisk);
+        WriteBytesSynced(work.file, newText);
+        state.PauseTiming();
+        work.DropBackups();
+        state.ResumeTiming();
+    }
+}
+
+// The real Save command over a document whose Bloom was just unticked.
+void Save(benchmark::State& state, const std::string& name) {
+    Workspace work(name, "save");
+    const SystemPlatform platform;
+    TStringList document;
+    HeadlessWindow window(document);
+    window.ExeDirField() = work.folder;
+    window.IniFileNameField() = work.file;
+    document.LoadFromFile(work.file);
+    window.ParseSettings();
+    window.CheckBox("Bloom").SetChecked(false);
+    for (auto _ : state) {
+        SaveCommand(window, platform);
+        state.PauseTiming();
+        work.DropBackups();
+        state.ResumeTiming();
+    }
+}
+
+// Every timed reading is a first reading: the controls start as after window creation.
+void ParseSettings(benchmark::State& state, const std::string& name) {
+    TStringList document;
+    document.LoadFromFile(Input(name));
+    HeadlessWindow window(document);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.ResetControls();
+        state.ResumeTiming();
+        window.ParseSettings();
+    }
+}
+
+// The line lookup of one control change: the scan for the Bloom line.
+void LineLookup(benchmark::State& state, const std::string& name) {
+    TStringList document;
+    document.LoadFromFile(Input(name));
+    for (auto _ : state) benchmark::DoNotOptimize(document.IndexOfName("Bloom"));
+}
+
+void Register(const char* task, void (*fn)(benchmark::State&, const std::string&), const std::string& name,
+              int repetitions) {
+    benchmark::RegisterBenchmark((std::string(task) + "/" + name).c_str(), fn, name)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* dir = std::getenv("PRISMVALE_BENCH_DIR");
+    if (!dir) {
+        std::cerr << "prismvale_bench: set PRISMVALE_BENCH_DIR to the folder of the generated files\n";
+        return 2;
+    }
+    gDir = dir;
+    for (const std::string size : {"10KB", "10MB", "100MB"}) {
+        Register("ReadPlain", ReadPlain, size, 5);
+        Register("Load", Load, size, 5);
+        Register("SavePlain", SavePlain, size, 5);
+        Register("Save", Save, size, 5);
+        Register("ParseSettings", ParseSettings, size, 5);
+    }
+    for (const std::string lines : {"1klines", "1Mlines"}) Register("LineLookup", LineLookup, lines, 9);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

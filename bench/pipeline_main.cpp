@@ -1,0 +1,47 @@
+// The program's whole work on one file, without a window: the Load command, the reading of the
+// 28 settings, unticking Bloom, and the Save command with its backup.
+//
+//   prismvale-pipeline <program-folder> <file.ini>
+//
+// The program's own path is taken to lie in <program-folder>, so Options.ini and the Backup folder
+// go there and never beside the real build.
+
+#include <iostream>
+
+#include "bench/headless_window.h"
+#include "files/file_commands.h"
+#include "settings/exceptions.h"
+
+namespace {
+
+class RelocatedPlatform : public SystemPlatform {
+public:
+    explicit RelocatedPlatform(std::string folder) : folder_(std::move(folder)) {}
+    std::string ExecutablePath() const override { return folder_ + "/prismvale"; }
+
+private:
+    std::string folder_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: prismvale-pipeline <program-folder> <file.ini>\n";
+        return 2;
+    }
+    try {
+        const RelocatedPlatform platform(argv[1]);
+        TStringList document;
+        HeadlessWindow window(document);
+        window.ExeDirField() = std::string(argv[1]) + "/";
+        window.dialogChoice = argv[2];
+        LoadCommand(window, platform);
+        window.CheckBox("Bloom").SetChecked(false);
+        SaveCommand(window, platform);
+    } catch (const Exception& e) {
+        std::cerr << "prismvale-pipeline: " << e.Message() << "\n";
+        return 1;
+    }
+    return 0;
+}
