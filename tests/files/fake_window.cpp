@@ -44,6 +44,7 @@ std::optional<std::string> FakeWindow::ExecuteOpenDialog() {
 void FakeWindow::ParseSettings() {
     ++parseCount;
     ReadSettings(form_);
+    if (onParse) onParse();
 }
 
 std::string FakeWindow::State() const {

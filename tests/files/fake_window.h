@@ -75,6 +75,7 @@ public:
     std::deque<std::optional<std::string>> dialogAnswers;
     std::vector<std::string> dialogStartFolders;  // the initial folder at each run of the dialog
     int parseCount = 0;
+    std::function<void()> onParse;  // runs after each reading of the settings
     FakeControl saveButton;
     bool valid[kSettingCount] = {};
 

@@ -1,1 +1,187 @@
-#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "child_process.h"
+#include "command_fixture.h"
+#include "file_facts.h"
+
+namespace {
+
+class Load : public FileCommandsTest {
+protected:
+    void SetUp() override {
+        WriteBytes(iniPath, EngineIni({"Bloom"}));
+        LoadAtStart(window, platform);  // no Options.ini yet: an empty window
+    }
+};
+
+TEST_F(Load, CancellingChangesNothing) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    window.SetDialogInitialDir(gameDir);
+    const std::string before = window.State();
+    window.dialogAnswers = {std::nullopt};
+    LoadCommand(window, platform);
+    EXPECT_EQ(window.State(), before);
+    EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
+    EXPECT_EQ(window.dialogStartFolders.size(), 1u);
+}
+
+TEST_F(Load, MakesTheChosenFileTheDocumentAndRemembersItsFolderLast) {
+    std::string optionsWhileParsing = "not parsed";
+    window.onParse = [&] { optionsWhileParsing = access(OptionsPath().c_str(), F_OK) == 0 ? "exists" : "absent"; };
+    window.dialogAnswers = {iniPath};
+    LoadCommand(window, platform);
+    EXPECT_EQ(window.iniFileName, iniPath);
+    EXPECT_EQ(window.statusText, iniPath);
+    EXPECT_EQ(window.document.Text(), EngineIni({"Bloom"}));
+    EXPECT_EQ(window.messages.Text(), "Bloom not found/defective!\r\n");
+    EXPECT_TRUE(window.saveButton.Enabled());
+    EXPECT_EQ(optionsWhileParsing, "absent");
+    EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
+    EXPECT_EQ(window.dialogStartFolders, std::vector<std::string>{"design folder"});
+}
+
+TEST_F(Load, StartsTheDialogInTheRememberedFolder) {
+    WriteBytes(OptionsPath(), root.Path() + "remembered/\r\nignored\r\n");
+    window.dialogAnswers = {std::nullopt};
+    LoadCommand(window, platform);
+    EXPECT_EQ(window.dialogStartFolders, std::vector<std::string>{root.Path() + "remembered/"});
+}
+
+TEST_F(Load, RewritesOptionsIniEvenWhenTheFolderIsTheSame) {
+    WriteBytes(OptionsPath(), gameDir + "\r\nsecond line\r\n");
+    window.dialogAnswers = {iniPath};
+    LoadCommand(window, platform);
+    EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
+}
+
+TEST_F(Load, AMissingTypedFileChangesNothing) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    window.dialogAnswers = {iniPath};
+    LoadCommand(window, platform);
+    const std::string before = window.State();
+    const std::string typed = gameDir + "typo.ini";
+    window.dialogAnswers = {typed};
+    EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform); }), "Cannot open file " + typed);
+    EXPECT_EQ(window.State(), before);
+    EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
+}
+
+TEST_F(Load, AFileOfAnotherNameRemembersOnlyItsFolder) {
+    const std::string otherFolder = root.Path() + "other/";
+    ASSERT_EQ(mkdir(otherFolder.c_str(), 0755), 0);
+    WriteBytes(otherFolder + "Custom.ini", EngineIni());
+    window.dialogAnswers = {otherFolder + "Custom.ini"};
+    LoadCommand(window, platform);
+    EXPECT_EQ(window.iniFileName, otherFolder + "Custom.ini");
+    EXPECT_EQ(ReadBytes(OptionsPath()), otherFolder + "\r\n");
+
+    FakeWindow nextStart;
+    LoadAtStart(nextStart, platform);  // looks for UTEngine.ini there, which is missing
+    EXPECT_EQ(nextStart.dialogInitialDir, otherFolder);
+    EXPECT_EQ(nextStart.document.Count(), 0);
+}
+
+TEST_F(Load, MessagesOfTwoLoadsStandOneBelowTheOther) {
+    WriteBytes(gameDir + "Second.ini", EngineIni({"DetailMode", "Fullscreen"}));
+    window.dialogAnswers = {iniPath, gameDir + "Second.ini"};
+    LoadCommand(window, platform);
+    LoadCommand(window, platform);
+    EXPECT_EQ(window.messages.Text(),
+              "Bloom not found/defective!\r\nDetailMode not found/defective!\r\nFullscreen not found/defective!\r\n");
+    EXPECT_EQ(window.document.Text(), EngineIni({"DetailMode", "Fullscreen"}));
+}
+
+TEST_F(Load, SingleSeparatorsAfterLoadDoubledAfterStartBothNameTheFile) {
+    window.dialogAnswers = {iniPath};
+    LoadCommand(window, platform);
+    FakeWindow nextStart;
+    LoadAtStart(nextStart, platform);
+    EXPECT_EQ(window.iniFileName, gameDir + "UTEngine.ini");
+    EXPECT_EQ(nextStart.iniFileName, gameDir + "/UTEngine.ini");
+    EXPECT_EQ(StatOf(window.iniFileName).st_ino, StatOf(nextStart.iniFileName).st_ino);
+    EXPECT_EQ(nextStart.document.Text(), window.document.Text());
+}
+
+TEST_F(Load, AnOptionsIniWithoutAUsableFolderIsReplacedByTheNextLoad) {
+    const std::string cases[] = {"", "\r\n", std::string("/x\0y\r\n", 6)};
+    for (const std::string& bytes : cases) {
+        FakeWindow fresh;
+        fresh.exeDir = programDir;
+        WriteBytes(OptionsPath(), bytes);
+        fresh.dialogAnswers = {iniPath};
+        EXPECT_EQ(ErrorOf([&] { LoadCommand(fresh, platform); }), "no error");
+        EXPECT_EQ(fresh.dialogStartFolders, std::vector<std::string>{"design folder"});
+        EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
+    }
+}
+
+TEST_F(Load, WorksWithANonLatinFolderNameThroughOptionsIni) {
+    const std::string ivan = root.Path() + "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/";  // иван
+    ASSERT_EQ(mkdir(ivan.c_str(), 0755), 0);
+    WriteBytes(ivan + "UTEngine.ini", EngineIni());
+    window.dialogAnswers = {ivan + "UTEngine.ini"};
+    LoadCommand(window, platform);
+    EXPECT_EQ(window.statusText, ivan + "UTEngine.ini");
+    EXPECT_EQ(ReadBytes(OptionsPath()), ivan + "\r\n");  // the file system's bytes, unchanged
+
+    FakeWindow nextStart;
+    LoadAtStart(nextStart, platform);
+    EXPECT_EQ(nextStart.iniFileName, ivan + "/UTEngine.ini");
+    EXPECT_EQ(nextStart.document.Text(), EngineIni());
+}
+
+TEST_F(Load, AFileInTheRootFolderIsRememberedAsTheRootFolder) {
+    WriteBytes(root.Path() + "UTEngine.ini", EngineIni());
+    const ChildResult child = RunInChildProcess([&] {
+        if (chroot(root.Path().c_str()) != 0 || chdir("/") != 0) return std::string("skip");
+        window.exeDir = "/program/";
+        window.dialogAnswers = {"/UTEngine.ini"};
+        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
+        return error + "\n" + ReadBytes("/program/Options.ini");
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    if (child.output == "skip") GTEST_SKIP() << "this process may not change its root folder";
+    EXPECT_EQ(child.output, "no error\n/\r\n");
+}
+
+TEST_F(Load, AnUnwritableProgramFolderStillLoadsTheFile) {
+    OpenToEveryone();
+    const ChildResult child = RunAsNobody([&] {
+        window.dialogAnswers = {iniPath};
+        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
+        return error + "\n" + window.iniFileName + "\n" + std::to_string(window.parseCount);
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "Cannot create file " + OptionsPath() + "\n" + iniPath + "\n1");
+    EXPECT_EQ(access(OptionsPath().c_str(), F_OK), -1);
+}
+
+TEST_F(Load, AnUnreadableOptionsIniStopsBeforeTheDialog) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    chmod(OptionsPath().c_str(), 0);
+    OpenToEveryone();
+    const std::string before = window.State();
+    const ChildResult child = RunAsNobody([&] {
+        window.dialogAnswers = {iniPath};
+        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
+        return error + "\n" + std::to_string(window.dialogStartFolders.size()) + " dialogs\n" + window.State();
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "Cannot open file " + OptionsPath() + "\n0 dialogs\n" + before);
+}
+
+TEST_F(Load, AnUnreadableChosenFileChangesNothing) {
+    chmod(iniPath.c_str(), 0);
+    OpenToEveryone();
+    const std::string before = window.State();
+    const ChildResult child = RunAsNobody([&] {
+        window.dialogAnswers = {iniPath};
+        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
+        return error + "\n" + window.State();
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "Cannot open file " + iniPath + "\n" + before);
+    EXPECT_EQ(access(OptionsPath().c_str(), F_OK), -1);
+}
+
+}  // namespace

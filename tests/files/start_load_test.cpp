@@ -1,1 +1,158 @@
-#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "child_process.h"
+#include "command_fixture.h"
+
+namespace {
+
+class StartUp : public FileCommandsTest {};
+
+TEST_F(StartUp, WithoutOptionsIniLoadsNothing) {
+    LoadAtStart(window, platform);
+    EXPECT_EQ(window.exeDir, programDir);
+    EXPECT_EQ(window.runningFromCaption, "Running from: " + programDir);
+    EXPECT_EQ(window.document.Count(), 0);
+    EXPECT_EQ(window.messages.Count(), 0);
+    EXPECT_EQ(window.iniFileName, "");
+    EXPECT_EQ(window.statusText, "");
+    EXPECT_EQ(window.dialogInitialDir, "design folder");
+    EXPECT_FALSE(window.saveButton.Enabled());
+    EXPECT_EQ(window.parseCount, 0);
+}
+
+TEST_F(StartUp, RememberedFolderWithoutUTEngineIniOnlySetsTheDialogFolder) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    WriteBytes(gameDir + "Other.ini", EngineIni());  // only UTEngine.ini is looked for
+    LoadAtStart(window, platform);
+    EXPECT_EQ(window.dialogInitialDir, gameDir);
+    EXPECT_EQ(window.document.Count(), 0);
+    EXPECT_EQ(window.iniFileName, "");
+    EXPECT_EQ(window.statusText, "");
+    EXPECT_FALSE(window.saveButton.Enabled());
+    EXPECT_EQ(window.parseCount, 0);
+}
+
+TEST_F(StartUp, LoadsUTEngineIniFromTheRememberedFolder) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    WriteBytes(iniPath, EngineIni({"Bloom"}, "\n"));
+    LoadAtStart(window, platform);
+    EXPECT_EQ(window.iniFileName, gameDir + "/UTEngine.ini");  // the doubled separator is kept
+    EXPECT_EQ(window.statusText, gameDir + "UTEngine.ini");
+    EXPECT_EQ(window.dialogInitialDir, gameDir);
+    EXPECT_EQ(window.document.Text(), EngineIni({"Bloom"}, "\r\n"));
+    EXPECT_EQ(window.messages.Text(), "Bloom not found/defective!\r\n");
+    EXPECT_TRUE(window.saveButton.Enabled());
+    EXPECT_EQ(window.parseCount, 1);
+}
+
+struct OptionsCase {
+    const char* what;
+    std::string optionsBytes;
+    std::string iniFileName;
+    std::string statusText;
+};
+
+TEST_F(StartUp, UsesLineZeroOfOptionsIniUnchanged) {
+    const std::string game = gameDir.substr(0, gameDir.size() - 1);  // without the final separator
+    WriteBytes(iniPath, EngineIni());
+    const OptionsCase cases[] = {
+        {"folder without the final separator", game + "\r\n", game + "/UTEngine.ini", game + "UTEngine.ini"},
+        {"several lines", gameDir + "\r\n/elsewhere/\r\n", gameDir + "/UTEngine.ini", gameDir + "UTEngine.ini"},
+        {"a lone LF and no final break", gameDir + "\nx", gameDir + "/UTEngine.ini", gameDir + "UTEngine.ini"},
+    };
+    for (const OptionsCase& c : cases) {
+        FakeWindow fresh;
+        WriteBytes(OptionsPath(), c.optionsBytes);
+        LoadAtStart(fresh, platform);
+        EXPECT_EQ(fresh.iniFileName, c.iniFileName) << c.what;
+        EXPECT_EQ(fresh.statusText, c.statusText) << c.what;
+        EXPECT_EQ(fresh.document.Text(), EngineIni()) << c.what;
+    }
+}
+
+TEST_F(StartUp, AFolderThatNoLongerExistsStillOpensTheDialogThere) {
+    WriteBytes(OptionsPath(), root.Path() + "gone/\r\n");
+    LoadAtStart(window, platform);
+    EXPECT_EQ(window.dialogInitialDir, root.Path() + "gone/");
+    EXPECT_EQ(window.document.Count(), 0);
+    EXPECT_FALSE(window.saveButton.Enabled());
+}
+
+TEST_F(StartUp, AnOptionsIniWithoutAUsableFolderCountsAsNone) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"zero bytes", ""},
+        {"an empty first line", "\r\n" + gameDir + "\r\n"},
+        {"a NUL byte", gameDir.substr(0, 3) + std::string(1, '\0') + gameDir.substr(3) + "\r\n"},
+    };
+    WriteBytes(iniPath, EngineIni());
+    for (const auto& c : cases) {
+        FakeWindow fresh;
+        WriteBytes(OptionsPath(), c.bytes);
+        EXPECT_EQ(ErrorOf([&] { LoadAtStart(fresh, platform); }), "no error") << c.what;
+        EXPECT_EQ(fresh.dialogInitialDir, "design folder") << c.what;
+        EXPECT_EQ(fresh.document.Count(), 0) << c.what;
+        EXPECT_EQ(fresh.parseCount, 0) << c.what;
+    }
+}
+
+TEST_F(StartUp, AnEmptyFirstLineNeverLooksAtTheRootFolder) {
+    // Inside a child whose root folder is the temporary folder, a UTEngine.ini stands at the root.
+    WriteBytes(root.Path() + "UTEngine.ini", EngineIni());
+    WriteBytes(OptionsPath(), "\r\n");
+    const ChildResult child = RunInChildProcess([&] {
+        if (chroot(root.Path().c_str()) != 0 || chdir("/") != 0) return std::string("skip");
+        platform.executablePath = "/program/prismvale";
+        const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
+        return error + "\n" + std::to_string(window.document.Count()) + " lines";
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    if (child.output == "skip") GTEST_SKIP() << "this process may not change its root folder";
+    EXPECT_EQ(child.output, "no error\n0 lines");
+}
+
+TEST_F(StartUp, WorksInAFolderWithANonLatinName) {
+    const std::string ivan = root.Path() + "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/";  // иван
+    ASSERT_EQ(mkdir(ivan.c_str(), 0755), 0);
+    WriteBytes(ivan + "UTEngine.ini", EngineIni());
+    WriteBytes(OptionsPath(), ivan + "\r\n");
+    LoadAtStart(window, platform);
+    EXPECT_EQ(window.iniFileName, ivan + "/UTEngine.ini");
+    EXPECT_EQ(window.statusText, ivan + "UTEngine.ini");
+    EXPECT_EQ(window.document.Text(), EngineIni());
+}
+
+TEST_F(StartUp, AnUnreadableOptionsIniIsReportedAndNothingLoads) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    WriteBytes(iniPath, EngineIni());
+    chmod(OptionsPath().c_str(), 0);
+    OpenToEveryone();
+    const ChildResult child = RunAsNobody([&] {
+        const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
+        return error + "\n" + window.State();
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    FakeWindow expected;
+    expected.exeDir = programDir;
+    EXPECT_EQ(child.output, "Cannot open file " + OptionsPath() + "\n" + expected.State());
+}
+
+TEST_F(StartUp, AnUnreadableUTEngineIniIsReportedWithThePathAsBuilt) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    WriteBytes(iniPath, EngineIni());
+    chmod(iniPath.c_str(), 0);
+    OpenToEveryone();
+    const ChildResult child = RunAsNobody([&] {
+        const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
+        return error + "\n" + window.State();
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    FakeWindow expected;
+    expected.exeDir = programDir;
+    expected.dialogInitialDir = gameDir;
+    EXPECT_EQ(child.output, "Cannot open file " + gameDir + "/UTEngine.ini\n" + expected.State());
+}
+
+}  // namespace
