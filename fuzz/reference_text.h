@@ -1,0 +1,55 @@
+#pragma once
+
+// Reference answers for the fuzz targets, written apart from the program's own code so that the
+// two can disagree.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reference {
+
+// Lower case of each Windows-1252 byte: the code page's upper/lower letter pairs, every other
+// byte itself.
+inline const std::array<unsigned char, 256>& LowerTable() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b) t[b] = static_cast<unsigned char>(b);
+        for (int b = 'A'; b <= 'Z'; ++b) t[b] = static_cast<unsigned char>(b - 'A' + 'a');
+        const unsigned char pairs[][2] = {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
+        for (const auto& pair : pairs) t[pair[0]] = pair[1];
+        // À..Þ to à..þ, apart from the multiplication sign, which is no letter.
+        for (int b = 0xC0; b <= 0xDE; ++b)
+            if (b != 0xD7) t[b] = static_cast<unsigned char>(b + 0x20);
+        return t;
+    }();
+    return table;
+}
+
+inline bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto& lower = LowerTable();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower[static_cast<unsigned char>(a[i])] != lower[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+
+// The name of a name=value line: everything before its first "="; a line without one has none.
+inline std::optional<std::string_view> NameOf(std::string_view line) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return line.substr(0, eq);
+}
+
+// Index of the first line whose name equals name apart from letter case, or -1.
+inline int FirstLineNamed(const std::vector<std::string>& lines, std::string_view name) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto lineName = NameOf(lines[i]);
+        if (lineName && SameText(*lineName, name)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace reference
