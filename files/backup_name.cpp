@@ -54,6 +54,7 @@ Significand SignificantDigits(double value) {
     return out;
 }
 
+// First digit, the others after the separator, then "E" and the exponent without leading zeros: 4,32E-5.
 std::string ExponentForm(const Significand& number, const std::string& separator) {
     std::string text = number.digits.substr(0, 1);
     if (number.digits.size() > 1) text += separator + number.digits.substr(1);
@@ -62,6 +63,7 @@ std::string ExponentForm(const Significand& number, const std::string& separator
     return text + std::to_string(std::abs(number.exponent));
 }
 
+// The digits placed around the separator, with the zeros the exponent calls for: 0,0001 or 0,25.
 std::string FixedForm(const Significand& number, const std::string& separator) {
     if (number.exponent < 0)
         return "0" + separator + std::string(static_cast<std::size_t>(-number.exponent - 1), '0') + number.digits;

@@ -123,11 +123,15 @@ TEST(SystemPlatform, RegionalSettingsOfAGermanLocale) {
     const std::string command = "localedef -i de_DE -f UTF-8 " + locales.Path() + "de_DE.UTF-8 >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 || !std::filesystem::exists(locales.Path() + "de_DE.UTF-8"))
         GTEST_SKIP() << "localedef could not build the de_DE.UTF-8 locale (package locales missing?)";
-    ScopedEnvironment path("LOCPATH", locales.Path());
-    ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
-    const RegionalSettings german = SystemPlatform().Regional();
-    EXPECT_EQ(german.shortDateFormat, "%d.%m.%Y");
-    EXPECT_EQ(german.decimalSeparator, ",");
+    // In a child: the C library keeps a little memory for a locale path given by LOCPATH.
+    const ChildResult child = RunInChildProcess([&] {
+        ScopedEnvironment path("LOCPATH", locales.Path());
+        ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
+        const RegionalSettings german = SystemPlatform().Regional();
+        return german.shortDateFormat + " " + german.decimalSeparator;
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    EXPECT_EQ(child.output, "%d.%m.%Y ,");
 }
 
 }  // namespace
