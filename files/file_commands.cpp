@@ -2,7 +2,6 @@
 
 #include "files/backup_name.h"
 #include "files/options_file.h"
-#include "files/safe_write.h"
 #include "settings/text_helpers.h"
 
 namespace {
@@ -36,7 +35,7 @@ void LoadAtStart(FileWindow& window, const Platform& platform) {
     ShowDocument(window, lines, *remembered + "UTEngine.ini");
 }
 
-void LoadCommand(FileWindow& window, const Platform& platform) {
+void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     const std::string optionsPath = OptionsFilePath(window.ExeDirField());
     if (platform.FileExists(optionsPath)) {
         const std::optional<std::string> remembered = ReadRememberedFolder(optionsPath);
@@ -48,10 +47,10 @@ void LoadCommand(FileWindow& window, const Platform& platform) {
     lines.LoadFromFile(*chosen);
     window.IniFileNameField() = *chosen;
     ShowDocument(window, lines, *chosen);
-    WriteRememberedFolder(optionsPath, PathFolder(*chosen, kPathSeparator));
+    WriteRememberedFolder(optionsPath, PathFolder(*chosen, kPathSeparator), io);
 }
 
-void SaveCommand(FileWindow& window, const Platform& platform) {
+void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
     const std::string backupName = BackupFileName(platform.Now(), platform.Regional());
     const std::string& iniFileName = window.IniFileNameField();
@@ -59,6 +58,6 @@ void SaveCommand(FileWindow& window, const Platform& platform) {
     onDisk.LoadFromFile(iniFileName);
     const std::string backupFolder = window.ExeDirField() + "Backup" + kSeparator;
     if (!platform.DirectoryExists(backupFolder)) platform.CreateDirectory(backupFolder);
-    SaveLinesSafely(onDisk, backupFolder + backupName);
-    SaveLinesSafely(window.DocumentLines(), iniFileName);
+    SaveLinesSafely(onDisk, backupFolder + backupName, io);
+    SaveLinesSafely(window.DocumentLines(), iniFileName, io);
 }

@@ -2,6 +2,7 @@
 
 #include "files/file_window.h"
 #include "files/platform.h"
+#include "files/safe_write.h"
 
 // Each command raises the program's Exception family on failure, leaving done what came before.
 
@@ -9,7 +10,8 @@
 void LoadAtStart(FileWindow& window, const Platform& platform);
 
 // The Load button: pick a file, make it the document, read its settings, remember its folder.
-void LoadCommand(FileWindow& window, const Platform& platform);
+// Files are written through io.
+void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io = SystemFileIo());
 
-// The Save button: back up the file as it is on disk, then write the document over it.
-void SaveCommand(FileWindow& window, const Platform& platform);
+// The Save button: back up the file as it is on disk, then write the document over it through io.
+void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io = SystemFileIo());

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "files/safe_write.h"
 #include "settings/exceptions.h"
 #include "settings/line_list.h"
 
@@ -38,8 +37,8 @@ std::optional<std::string> ReadRememberedFolder(const std::string& path) {
     return lines.front();
 }
 
-void WriteRememberedFolder(const std::string& path, const std::string& folder) {
+void WriteRememberedFolder(const std::string& path, const std::string& folder, FileIo& io) {
     TStringList options;
     options.Add(folder);
-    SaveLinesSafely(options, path);
+    SaveLinesSafely(options, path, io);
 }

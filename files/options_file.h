@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "files/safe_write.h"
+
 // Options.ini beside the program: one line, the folder of the file the Load command last opened.
 
 // The options file's full path in the program's folder.
@@ -12,5 +14,5 @@ std::string OptionsFilePath(const std::string& exeDir);
 // an empty first line, or a NUL byte. Raises EFOpenError with path when the file cannot be read.
 std::optional<std::string> ReadRememberedFolder(const std::string& path);
 
-// Replaces the options file with the one line folder + CR LF.
-void WriteRememberedFolder(const std::string& path, const std::string& folder);
+// Replaces the options file with the one line folder + CR LF, written through io.
+void WriteRememberedFolder(const std::string& path, const std::string& folder, FileIo& io);

@@ -2,6 +2,7 @@
 
 #include "child_process.h"
 #include "command_fixture.h"
+#include "faulty_io.h"
 #include "file_facts.h"
 
 namespace {
@@ -154,6 +155,18 @@ TEST_F(Load, AnUnwritableProgramFolderStillLoadsTheFile) {
     if (!child.ran) GTEST_SKIP() << child.skipReason;
     EXPECT_EQ(child.output, "Cannot create file " + OptionsPath() + "\n" + iniPath + "\n1");
     EXPECT_EQ(access(OptionsPath().c_str(), F_OK), -1);
+}
+
+TEST_F(Load, AnOptionsIniWriteThatStopsLeavesTheOldOneWhole) {
+    WriteBytes(OptionsPath(), root.Path() + "before/\r\n");
+    FaultyIo io;
+    io.failWriteAt = 3;
+    window.dialogAnswers = {iniPath};
+    EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform, io); }), "Stream write error");
+    EXPECT_EQ(window.iniFileName, iniPath);
+    EXPECT_EQ(window.parseCount, 1);
+    EXPECT_EQ(ReadBytes(OptionsPath()), root.Path() + "before/\r\n");
+    EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{"Options.ini"});
 }
 
 TEST_F(Load, AnUnreadableOptionsIniStopsBeforeTheDialog) {

@@ -7,6 +7,7 @@
 
 #include "child_process.h"
 #include "file_facts.h"
+#include "faulty_io.h"
 #include "files/safe_write.h"
 #include "temp_folder.h"
 
@@ -14,45 +15,6 @@ namespace {
 
 const std::string kOld = "[Engine]\r\nBloom=True\r\n";
 const std::string kNew = "[Engine]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
-
-// The system's calls, except that it fails the one chosen: writing past byte failWriteAt, the flush, the rename.
-class FaultyIo : public FileIo {
-public:
-    ssize_t Write(int fd, const void* data, std::size_t size) override {
-        if (written_ + size > failWriteAt) {
-            const std::size_t room = failWriteAt - written_;
-            if (room == 0) {
-                errno = ENOSPC;
-                return -1;
-            }
-            size = room;  // a short write first, as a filling disk gives
-        }
-        const ssize_t n = FileIo::Write(fd, data, size);
-        if (n > 0) written_ += static_cast<std::size_t>(n);
-        return n;
-    }
-    int Sync(int fd) override {
-        if (failSync) {
-            errno = EIO;
-            return -1;
-        }
-        return FileIo::Sync(fd);
-    }
-    int Rename(const std::string& from, const std::string& to) override {
-        if (failRename) {
-            errno = EXDEV;
-            return -1;
-        }
-        return FileIo::Rename(from, to);
-    }
-
-    std::size_t failWriteAt = SIZE_MAX;
-    bool failSync = false;
-    bool failRename = false;
-
-private:
-    std::size_t written_ = 0;
-};
 
 class SafeWrite : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "child_process.h"
 #include "command_fixture.h"
+#include "faulty_io.h"
 #include "file_facts.h"
 
 namespace {
@@ -249,6 +250,43 @@ TEST_F(SaveFailure, AReallyFullDiskLeavesTheFileAsItWas) {
     if (!child.ran) GTEST_SKIP() << child.skipReason;
     EXPECT_EQ(child.output, "Stream write error\nunchanged\n1");
     EXPECT_EQ(ReadBytes(BackupPath()), onDisk + "\r\n");
+}
+
+TEST_F(SaveFailure, AWriteThatStopsAtAnyByteLeavesNoHalfWrittenFile) {
+    const std::size_t backupSize = kOnDiskAsLines.size();
+    const struct {
+        const char* what;
+        std::size_t failAt;
+        bool backupWritten;
+    } cases[] = {
+        {"backup, first byte", 0, false},
+        {"backup, last byte", backupSize - 1, false},
+        {"edited file, first byte", backupSize, true},
+        {"edited file, middle", backupSize + 20, true},
+        {"edited file, last byte", backupSize + Edited().size() - 1, true},
+    };
+    for (const auto& c : cases) {
+        FaultyIo io;
+        io.failWriteAt = c.failAt;
+        EXPECT_EQ(ErrorOf([&] { SaveCommand(window, platform, io); }), "Stream write error") << c.what;
+        EXPECT_EQ(ReadBytes(iniPath), kOnDisk) << c.what;
+        EXPECT_EQ(FolderEntries(BackupDir()), c.backupWritten ? std::vector<std::string>{kBackupAtNoon}
+                                                              : std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"}) << c.what;
+        unlink(BackupPath().c_str());
+    }
+}
+
+TEST_F(Save, WritesInPlaceWhenTheRenameFails) {
+    FaultyIo io;
+    io.failRename = true;
+    const ino_t before = StatOf(iniPath).st_ino;
+    SaveCommand(window, platform, io);
+    EXPECT_EQ(ReadBytes(iniPath), Edited());
+    EXPECT_EQ(StatOf(iniPath).st_ino, before);
+    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
+    EXPECT_EQ(FolderEntries(BackupDir()), std::vector<std::string>{kBackupAtNoon});
+    EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});
 }
 
 }  // namespace
