@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with a sample UTEngine.ini loaded at start and saves a screenshot of
+# its window (the client area: Xvfb runs no window manager, so there is no title bar).
+#
+#   scripts/screenshot.sh [PROGRAM] [OUTPUT.png] [PAGE]
+#
+# PROGRAM defaults to build/prismvale, OUTPUT to docs/screenshot.png, PAGE (1 to 5, the page shown) to 1.
+# Needs: xvfb (xvfb-run), xdotool, imagemagick (import).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath "${1:-$root/build/prismvale}")
+output=$(realpath -m "${2:-$root/docs/screenshot.png}")
+page=${3:-1}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/app" "$work/game"
+
+# The program looks for Options.ini beside itself: a copy of it in a folder of its own.
+cp "$program" "$work/app/prismvale"
+printf '%s/\r\n' "$work/game" > "$work/app/Options.ini"
+
+# A made-up engine ini: most settings readable, DetailMode out of range and UseVsync missing, so the message
+# pane has something to show.
+cat > "$work/game/UTEngine.ini" <<'INI'
+[Core.System]
+PurgeCacheDays=30
+SavePath=..\Save
+CachePath=..\Cache
+
+[Engine.Engine]
+RenderDevice=D3DDrv.D3DRenderDevice
+AudioDevice=ALAudio.ALAudioSubsystem
+
+[SystemSettings]
+StaticDecals=True
+DynamicDecals=True
+DynamicLights=True
+DynamicShadows=True
+MotionBlur=False
+DepthOfField=False
+Bloom=True
+QualityBloom=False
+Distortion=True
+DropParticleDistortion=False
+SpeedTreeLeaves=True
+SpeedTreeFronds=True
+OnlyStreamInTextures=False
+LensFlares=True
+FogVolumes=True
+Trilinear=True
+OneFrameThreadLag=True
+Fullscreen=True
+EnableHighPolyChars=True
+CompositeDynamicLights=False
+DirectionalLightmaps=True
+bSmoothFrameRate=True
+DetailMode=3
+SkeletalMeshLODBias=0
+ParticleLODBias=1
+ShadowFilterQualityBias=1
+MaxAnisotropy=4
+ResX=1280
+ResY=1024
+INI
+
+mkdir -p "$(dirname "$output")"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work/app/prismvale" "$output" "$page" <<'SHOT'
+set -euo pipefail
+program=$1 output=$2 page=$3
+cd /  # any working folder: the program finds Options.ini beside itself
+"$program" &
+pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Prismvale$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then echo "the window did not come up" >&2; kill "$pid"; exit 1; fi
+# Another page: Tab from "Load" along the tab order (Memo1, Memo2, "Save") to the page tabs, then Right.
+if [ "$page" != 1 ]; then
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  xdotool key Tab Tab Tab Tab
+  for _ in $(seq 2 "$page"); do xdotool key Right; done
+fi
+sleep 1
+import -window "$window" "$output"
+kill "$pid"
+wait "$pid" || true
+SHOT
+echo "saved $output"

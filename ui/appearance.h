@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QProxyStyle>
+
+class QApplication;
+
+// The application title: the name of the program outside its window and the caption of its boxes.
+inline constexpr char kApplicationTitle[] = "Prismvale";
+
+// The look the window's pixel layout is drawn for: Qt's Fusion style everywhere, with hints that come up
+// after 500 ms.
+class PrismvaleStyle final : public QProxyStyle {
+    Q_OBJECT
+public:
+    PrismvaleStyle();
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+};
+
+// The window's font: "MS Sans Serif" at 8 points (11 pixels), or where that face is missing the near face
+// "Liberation Sans" (Debian's fonts-liberation2) at the same pixel size.
+QFont WindowFont();
+
+// Sets the application title (display name and name) and the style. Step 2 of the start sequence.
+void InitializeApplication(QApplication& application);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <new>
+#include <utility>
+
+#include "files/platform.h"
+
+// CreateForm: reserves a window's storage, points reference at it, then constructs the window there, so
+// code running during construction reaches the window through the reference. When construction throws,
+// the reference is null again, the storage released and the exception goes on.
+template <class Form, class... Args>
+void CreateForm(Form*& reference, Args&&... args) {
+    void* storage = ::operator new(sizeof(Form));
+    reference = static_cast<Form*>(storage);
+    try {
+        ::new (storage) Form(std::forward<Args>(args)...);
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(storage);
+        throw;
+    }
+}
+
+// CreateForm for the main window: TForm1 into Form1.
+void CreateForm1(const Platform& platform);
+
+// The program's start sequence (Part 2.1), inside one guard: initialise the application object, set its
+// title, create the main window with createForm, run (show Form1 and deliver events until it is closed).
+// An Exception that reaches the guard is shown in the error box; anything else thrown shows an empty box.
+// Gives 0, the process's exit code, in every case.
+int RunApplication(int argc, char** argv, const std::function<void()>& createForm);
+int RunApplication(int argc, char** argv);

@@ -1,0 +1,51 @@
+#include "ui/error_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace ErrorBox {
+namespace {
+
+Recorder* activeRecorder = nullptr;
+
+}  // namespace
+
+std::string BoxText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+    return text;
+}
+
+void Show(std::string_view message) noexcept {
+    try {
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        QWidget* parent = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                        // The messages carry file-system paths: decode them as the file system names them.
+                        QFile::decodeName(QByteArray::fromStdString(BoxText(message))), QMessageBox::Ok, parent);
+        box.setWindowModality(Qt::ApplicationModal);
+        if (activeRecorder) {
+            activeRecorder->Record({box.text(), box.windowTitle(), box.icon(), box.standardButtons(),
+                                    box.windowModality()});
+            return;
+        }
+        box.exec();
+        if (focus) focus->setFocus(Qt::OtherFocusReason);
+    } catch (...) {
+        // Nothing may leave an event handler; a box that cannot be shown is not shown.
+    }
+}
+
+Recorder::Recorder() : previous_(activeRecorder) { activeRecorder = this; }
+
+Recorder::~Recorder() { activeRecorder = previous_; }
+
+std::vector<QString> Recorder::Texts() const {
+    std::vector<QString> texts;
+    for (const auto& box : boxes_) texts.push_back(box.text);
+    return texts;
+}
+
+}  // namespace ErrorBox

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Display decoding of the document's 8-bit text. The lines stay bytes; only the panes show them as
+// Windows-1252 (the ANSI code page the engine's ini files are written in). The five bytes that code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) show as the C1 control of the same number, as Windows does.
+
+// One line's bytes as text.
+QString DecodeWindows1252(std::string_view bytes);
+
+// Every line, joined by '\n' into one text: the whole document in one allocation.
+QString DecodeWindows1252Lines(const std::vector<std::string>& lines);
