@@ -113,12 +113,9 @@ TEST_F(SafeWrite, RefusesWhatMayNotBeWrittenWithTheCallersPath) {
     ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);  // binds root too, as a read-only attribute does
     ASSERT_EQ(mkdir((folder.Path() + "a folder").c_str(), 0755), 0);
-    const struct {
-        std::string path;
-    } cases[] = {{path}, {link}, {folder.Path() + "a folder"}, {folder.Path() + "no such folder/UTEngine.ini"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(ErrorOf([&] { WriteFileSafely(c.path, kNew); }), "Cannot create file " + c.path);
-    }
+    const std::string refused[] = {path, link, folder.Path() + "a folder", folder.Path() + "no such folder/UTEngine.ini"};
+    for (const std::string& target : refused)
+        EXPECT_EQ(ErrorOf([&] { WriteFileSafely(target, kNew); }), "Cannot create file " + target);
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"UTEngine.ini", "a folder", "link.ini"}));
 }

@@ -137,6 +137,10 @@ protected:
         EXPECT_EQ(window.State(), before);
         return error;
     }
+    // Runs Save as the unprivileged user; its output is the message.
+    ChildResult SaveAsNobody() {
+        return RunAsNobody([&] { return ErrorOf([&] { SaveCommand(window, platform); }); });
+    }
 };
 
 TEST_F(SaveFailure, AFileThatIsGoneWritesNothing) {
@@ -169,16 +173,13 @@ TEST_F(SaveFailure, AReadOnlyFileIsNotReplacedButBackedUp) {
     EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});
 }
 
-// Runs Save as the unprivileged user; gives the message, or skips the test when the machine cannot.
-#define SAVE_AS_NOBODY(result)                                                                   \
-    const ChildResult result = RunAsNobody([&] { return ErrorOf([&] { SaveCommand(window, platform); }); }); \
-    if (!result.ran) GTEST_SKIP() << result.skipReason
 
 TEST_F(SaveFailure, AFileWithoutReadAccessWritesNothing) {
     chmod(iniPath.c_str(), 0);
     chmod(programDir.c_str(), 0777);
     OpenToEveryone();
-    SAVE_AS_NOBODY(child);
+    const ChildResult child = SaveAsNobody();
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
     EXPECT_EQ(child.output, "Cannot open file " + iniPath);
     EXPECT_FALSE(platform.DirectoryExists(BackupDir()));
 }
@@ -187,7 +188,8 @@ TEST_F(SaveFailure, AnUnwritableProgramFolderStopsBeforeTheFileIsTouched) {
     ASSERT_EQ(chown(gameDir.c_str(), kNobody, kNobody), 0);
     ASSERT_EQ(chown(iniPath.c_str(), kNobody, kNobody), 0);
     OpenToEveryone();
-    SAVE_AS_NOBODY(child);
+    const ChildResult child = SaveAsNobody();
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
     EXPECT_EQ(child.output, "Cannot create file " + BackupPath());
     EXPECT_FALSE(platform.DirectoryExists(BackupDir()));
     EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
@@ -197,7 +199,8 @@ TEST_F(SaveFailure, AFileWithoutWriteAccessIsBackedUpAndLeftAsItWas) {
     chmod(gameDir.c_str(), 0777);  // a rename would be possible: the file's own access must still decide
     chmod(programDir.c_str(), 0777);
     OpenToEveryone();
-    SAVE_AS_NOBODY(child);
+    const ChildResult child = SaveAsNobody();
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
     EXPECT_EQ(child.output, "Cannot create file " + iniPath);
     EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
     EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
