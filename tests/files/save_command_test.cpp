@@ -44,6 +44,7 @@ TEST_F(Save, EachSaveAddsOneBackupHoldingWhatWasOnDiskJustBefore) {
               (std::vector<std::string>{kBackupAtNoon, "UTEngine.ini.-14.03.2011 0,75-.ini"}));
     EXPECT_EQ(ReadBytes(BackupPath("UTEngine.ini.-14.03.2011 0,75-.ini")), Edited());
     EXPECT_EQ(ReadBytes(iniPath), Edited());
+    EXPECT_EQ(platform.foldersCreated, 1);  // the Backup folder, by the first Save only
 }
 
 TEST_F(Save, ABackupOfTheSameNameIsReplaced) {

@@ -13,9 +13,14 @@ public:
         return now;
     }
     RegionalSettings Regional() const override { return regional; }
+    bool CreateDirectory(const std::string& path) const override {
+        ++foldersCreated;
+        return SystemPlatform::CreateDirectory(path);
+    }
 
     std::string executablePath;
     LocalDateTime now{2011, 3, 14, 12, 0, 0, 0};
     RegionalSettings regional{"%d.%m.%Y", ","};
     mutable int clockReadings = 0;
+    mutable int foldersCreated = 0;  // attempts, successful or not
 };
