@@ -11,6 +11,7 @@
 
 #include "bench/headless_window.h"
 #include "bench/plain_io.h"
+#include "bench/sample_median.h"
 #include "files/backup_name.h"
 #include "files/file_commands.h"
 
@@ -110,7 +111,13 @@ void ParseSettings(benchmark::State& state, const std::string& name) {
 void LineLookup(benchmark::State& state, const std::string& name) {
     TStringList document;
     document.LoadFromFile(Input(name));
-    for (auto _ : state) benchmark::DoNotOptimize(document.IndexOfName("Bloom"));
+    SampleMedian median;
+    for (auto _ : state) {
+        median.Start();
+        benchmark::DoNotOptimize(document.IndexOfName("Bloom"));
+        median.Stop(state);
+    }
+    median.Report(state);
 }
 
 void Register(const char* task, void (*fn)(benchmark::State&, const std::string&), const std::string& name,
@@ -138,7 +145,11 @@ int main(int argc, char** argv) {
         Register("Save", Save, size, 5);
         Register("ParseSettings", ParseSettings, size, 5);
     }
-    for (const std::string lines : {"1klines", "1Mlines"}) Register("LineLookup", LineLookup, lines, 9);
+    for (const std::string lines : {"1klines", "1Mlines"})
+        benchmark::RegisterBenchmark(("LineLookup/" + lines).c_str(), LineLookup, lines)
+            ->UseManualTime()
+            ->Iterations(lines == "1klines" ? 20000 : 200)
+            ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
