@@ -119,11 +119,13 @@ TEST_F(Save, AnotherUsersSaveWritesARootFileInPlaceKeepingItsOwner) {
     chmod(gameDir.c_str(), 0777);
     chmod(programDir.c_str(), 0777);
     OpenToEveryone();
+    const ino_t before = StatOf(iniPath).st_ino;
     const ChildResult child = RunAsNobody([&] { return ErrorOf([&] { SaveCommand(window, platform); }); });
     if (!child.ran) GTEST_SKIP() << child.skipReason;
     EXPECT_EQ(child.output, "no error");
     EXPECT_EQ(ReadBytes(iniPath), Edited());
     EXPECT_EQ(StatOf(iniPath).st_uid, 0u);
+    EXPECT_EQ(StatOf(iniPath).st_ino, before);
     EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
 }
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <unistd.h>
 
 #include "child_process.h"
@@ -18,6 +19,19 @@ TEST_F(StartUp, WithoutOptionsIniLoadsNothing) {
     EXPECT_EQ(window.dialogInitialDir, "design folder");
     EXPECT_FALSE(window.saveButton.Enabled());
     EXPECT_EQ(window.parseCount, 0);
+}
+
+TEST_F(StartUp, FindsTheProgramsFolderWhateverTheWorkingFolder) {
+    // The working folder holds an Options.ini that must not be taken for the program's own.
+    WriteBytes(root.Path() + "Options.ini", gameDir + "\r\n");
+    const ChildResult child = RunInChildProcess([&] {
+        if (chdir(root.Path().c_str()) != 0) return std::string("chdir failed");
+        LoadAtStart(window, SystemPlatform());
+        return window.exeDir + "\n" + window.dialogInitialDir;
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    const std::string binary = std::filesystem::canonical(FILES_TESTS_BINARY).string();
+    EXPECT_EQ(child.output, binary.substr(0, binary.rfind('/') + 1) + "\ndesign folder");
 }
 
 TEST_F(StartUp, RememberedFolderWithoutUTEngineIniOnlySetsTheDialogFolder) {
