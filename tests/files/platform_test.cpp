@@ -60,14 +60,21 @@ int LocalSecondOfDay(std::time_t moment) {
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
+// The same clock the program reads; time() may lag it by a tick.
+std::time_t RealtimeSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
 TEST(SystemPlatform, ClockGivesLocalTimeWithMilliseconds) {
     // A zone three hours east of UTC shows whether the reading is local time rather than UTC.
     const ChildResult child = RunInChildProcess([] {
         setenv("TZ", "EAST-3", 1);
         tzset();
-        const std::time_t before = std::time(nullptr);
+        const std::time_t before = RealtimeSeconds();
         const LocalDateTime now = SystemPlatform().Now();
-        const std::time_t after = std::time(nullptr);
+        const std::time_t after = RealtimeSeconds();
         const int second = now.hour * 3600 + now.minute * 60 + now.second;
         std::tm utc{};
         gmtime_r(&before, &utc);
