@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a folder whose name holds every character a desktop entry has to escape, checks
 # the written entry with desktop-file-validate (any remark counts as a failure) and reads the
-# program's and the icon's paths back out of it.
+# program's and the icon's paths back out of it; then does the same for a staged install.
 #   validate-desktop-entry.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
@@ -27,4 +27,12 @@ if ! report=$(desktop-file-validate "$entry" 2>&1) || [[ -n $report ]]; then
   exit 1
 fi
 check_entry_paths "$entry" "$folder"
+
+# A staged install (DESTDIR) writes the entry into the staging folder but names the final place.
+DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /opt/prismvale >/dev/null
+staged="$work/stage/opt/prismvale/share/applications/io.github.prismvale.Prismvale.desktop"
+[[ $(exec_program "$staged") == /opt/prismvale/prismvale ]] || { echo "staged Exec: $(grep '^Exec=' "$staged")"; exit 1; }
+[[ $(entry_value "$staged" Icon) == /opt/prismvale/share/icons/hicolor/scalable/apps/io.github.prismvale.Prismvale.svg ]] ||
+  { echo "staged Icon: $(grep '^Icon=' "$staged")"; exit 1; }
+
 echo "The desktop entry is valid and names the installed program and icon."
