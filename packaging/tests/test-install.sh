@@ -30,6 +30,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAILED: $*"
+  # A picture of the screen shows an error box, if one is up.
+  if [[ -n ${DISPLAY:-} ]] && command -v import >/dev/null; then
+    import -window root "$PWD/test-install-failure.png" 2>/dev/null && echo "Screen at the failure: $PWD/test-install-failure.png"
+  fi
   exit 1
 }
 
@@ -102,11 +106,15 @@ for _ in $(seq 300); do
     program_pid=''
     fail "the program ended (exit status $status) before showing its window: $(cat "$work/program.log")"
   fi
-  window=$(xdotool search --onlyvisible --name '^Prismvale$' 2>/dev/null | head -n 1 || true)
+  # The error box has the same title; the main window is the wide one.
+  for candidate in $(xdotool search --onlyvisible --name '^Prismvale$' 2>/dev/null || true); do
+    width=$(xdotool getwindowgeometry --shell "$candidate" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    if [[ -n $width ]] && ((width >= 700)); then window=$candidate; fi
+  done
   [[ -n $window ]] && break
   sleep 0.1
 done
-[[ -n $window ]] || fail "no window named Prismvale appeared: $(cat "$work/program.log")"
+[[ -n $window ]] || fail "no main window named Prismvale appeared: $(cat "$work/program.log")"
 
 # No window manager runs, so the client area is the window itself; Save is the button at
 # 120,456 of size 75 x 25, clicked in its middle.
