@@ -2,7 +2,8 @@
 # Installs Prismvale into a new folder and uses it the way a player would: checks the folder's
 # layout and its desktop entry, installs again after moving the folder, then starts the installed
 # program from another working folder on a virtual display, presses Save and checks that the
-# backup went into the program's own folder and the edited file was written.
+# backup went into the program's own folder and the edited file was written; last, that the
+# window hands the program's icon to the desktop, which shows it in the task bar.
 #   test-install.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
@@ -11,9 +12,9 @@ build=$2
 source "$(dirname "$0")/desktop-entry.sh"
 id=io.github.prismvale.Prismvale
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xprop convert; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is missing (Debian packages xvfb and xdotool)"
+    echo "SKIPPED: $tool is missing (Debian packages xvfb, xdotool, x11-utils and imagemagick)"
     exit 77
   fi
 done
@@ -32,7 +33,7 @@ fail() {
   echo "FAILED: $*"
   # A picture of the screen shows an error box, if one is up.
   if [[ -n ${DISPLAY:-} ]] && command -v import >/dev/null; then
-    import -window root "$PWD/test-install-failure.png" 2>/dev/null && echo "Screen at the failure: $PWD/test-install-failure.png"
+    import -window root "$build/test-install-failure.png" 2>/dev/null && echo "Screen at the failure: $build/test-install-failure.png"
   fi
   exit 1
 }
@@ -152,3 +153,12 @@ leftovers=$(find "$elsewhere" -mindepth 1 ! -name prismvale)
 [[ -z $leftovers ]] || fail "the program wrote into its working folder: $leftovers"
 
 echo "The installed program found its Options.ini and wrote its backup beside itself."
+
+# The window's icon as the desktop reads it: width, height, then one ARGB number per pixel, which
+# must be the pixels of the 32 x 32 icon, all opaque.
+shown=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON)
+drawn=$(convert "$folder/share/icons/hicolor/32x32/apps/$id.png" -depth 8 rgb:- | od -A n -v -t u1 |
+  awk '{ for (i = 1; i <= NF; i++) byte[n++] = $i }
+       END { for (i = 0; i < n; i += 3) printf "%s%.0f", (i ? ", " : ""), 4278190080 + byte[i] * 65536 + byte[i + 1] * 256 + byte[i + 2] }')
+[[ $shown == "_NET_WM_ICON=32, 32, $drawn" ]] || fail "the window does not show the 32 x 32 icon; it has ${shown:0:80}"
+echo "The window shows the program's icon."
