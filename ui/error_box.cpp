@@ -32,7 +32,11 @@ void Show(std::string_view message) noexcept {
             return;
         }
         box.exec();
-        if (focus) focus->setFocus(Qt::OtherFocusReason);
+        // Back to where the focus was: the window that held it active again, the widget focused.
+        if (focus) {
+            if (!focus->window()->isActiveWindow()) focus->window()->activateWindow();
+            focus->setFocus(Qt::OtherFocusReason);
+        }
     } catch (...) {
         // Nothing may leave an event handler; a box that cannot be shown is not shown.
     }

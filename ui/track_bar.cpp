@@ -80,6 +80,12 @@ void TrackBar::resizeEvent(QResizeEvent* event) {
     UpdateTickInterval();
 }
 
+QRect TrackBar::HandleRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
 QList<int> TrackBar::TickPositions() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -115,7 +121,7 @@ void TrackBar::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_Slider, option);
 
     // Short marks just below the handle, a longer one at each end, as a track bar draws them.
-    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const QRect handle = HandleRect();
     const int top = std::min(handle.bottom() + 3, rect().bottom() - 4);
     QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     colour.setAlpha(isEnabled() ? 160 : 90);

@@ -34,6 +34,8 @@ public:
 
     // The pixel offsets of the ticks from the left edge, as painted.
     QList<int> TickPositions() const;
+    // Where the handle stands now.
+    QRect HandleRect() const;
 
 protected:
     void sliderChange(SliderChange change) override;

@@ -1,0 +1,313 @@
+// The window as Part 2.1 lays it out: all 46 components in one table, the window itself, fonts that fit.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/appearance.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr int kAuto = -1;
+constexpr int kNone = -1;
+
+struct Expected {
+    const char* name;
+    const char* kind;    // the widget class
+    const char* parent;  // "" the window, "PageControl1" a page, else the page
+    int left, top, width, height;  // kAuto width: a label as wide as its caption; pages and dialog: none
+    int tabOrder;
+    const char* caption;
+    const char* hint;
+};
+
+const char* const kSpeedTree = "If Disabled, some of the decoration-Plants will be removed, but not all";
+const char* const kDetail =
+    "Sets the Details of the Map, reducing will removing decoration-Effects from Maps but increases FPS and maybe "
+    "occur an Gameplay-advance.";
+const char* const kSkeletal =
+    "Effects for Textures on Objects, LOWER Values makes things look sharper in cost of some Performance";
+const char* const kParticle =
+    "Effects for Textures on Particles, LOWER Values makes things look sharper in cost of some Performance";
+const char* const kShadow = "If Shadows are Enabled, this will increase their Quality, but i noticed no effect yet..";
+const char* const kAniso = "More Anisotrophy will cause sharper Textures, but decrease Performance";
+
+// Part 2.1's tables, written out again here so the test does not read the program's own table.
+const std::vector<Expected> kExpected = {
+    {"Label1", "Label", "", 8, 0, kAuto, 13, kNone, nullptr, ""},
+    {"btnLoad", "Button", "", 8, 456, 75, 25, 0, "Load", ""},
+    {"Memo1", "QPlainTextEdit", "", 456, 16, 337, 377, 1, "", ""},
+    {"Memo2", "QPlainTextEdit", "", 456, 400, 337, 89, 2, "", ""},
+    {"btnSave", "Button", "", 120, 456, 75, 25, 3, "Save", ""},
+    {"StatusBar1", "QStatusBar", "", 0, 496, 798, 19, kNone, "", ""},
+    {"PageControl1", "QTabWidget", "", 8, 16, 441, 425, 5, "", ""},
+    {"OpenDialog1", "OpenDialog", "", kNone, kNone, kNone, kNone, kNone, "", ""},
+    {"Tab_Texture", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Texture", ""},
+    {"Tab_Geometric", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Geometric", ""},
+    {"Tab_Misc", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Misc.", ""},
+    {"Tab_Light", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Light", ""},
+    {"Tab_Effects", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Effects", ""},
+    {"ckbx_StaticDecals", "CheckBox", "Tab_Texture", 8, 8, 121, 17, 0, "Static Decals",
+     "Static Decals are Posters or other Decoration build in the Map"},
+    {"ckbx_DynamicDecals", "CheckBox", "Tab_Texture", 8, 32, 129, 17, 1, "Dynamic Decals",
+     "Dynamic Decals are Marks caused by Players, like Bulletholes in the surrounding Area"},
+    {"ckbx_OnlyStreamInTextures", "CheckBox", "Tab_Texture", 8, 56, 161, 17, 2, "OnlyStreamInTextures",
+     "I Noticed no effect, correct me if im wrong..."},
+    {"Lab_DetailMode", "Label", "Tab_Geometric", 272, 72, kAuto, 13, kNone, "DetailMode (0 to 2)", kDetail},
+    {"Lab_SkeletalMeshLODBias", "Label", "Tab_Geometric", 248, 8, kAuto, 13, kNone,
+     "SkeletalMeshLODBias (Best to whorst)", kSkeletal},
+    {"tb_DetailMode", "TrackBar", "Tab_Geometric", 200, 88, 225, 45, 0, "", kDetail},
+    {"ckbx_EnableHighPolyChars", "CheckBox", "Tab_Geometric", 8, 8, 161, 17, 1, "Enable Detailed Characters",
+     "Enables Detailed Characters"},
+    {"tb_SkeletalMeshLODBias", "TrackBar", "Tab_Geometric", 200, 24, 225, 45, 2, "", kSkeletal},
+    {"Lab_MaxAnisotropy", "Label", "Tab_Misc", 248, 8, kAuto, 13, kNone, "Anisotrop Filtering (0 to 16)", kAniso},
+    {"ckbx_SmoothFrameRate", "CheckBox", "Tab_Misc", 8, 8, 137, 17, 0, "Smooth Framerate",
+     "Caps the Framerate to a maximum of per default 62 fps, leave this option will hold the Framerate stable and "
+     "less jerky"},
+    {"ckbx_SpeedTreeLeaves", "CheckBox", "Tab_Misc", 8, 80, 145, 17, 1, "SpeedTreeLeaves", kSpeedTree},
+    {"ckbx_SpeedTreeFronds", "CheckBox", "Tab_Misc", 8, 104, 145, 17, 2, "SpeedTreeFronds", kSpeedTree},
+    {"ckbx_Trilinear", "CheckBox", "Tab_Misc", 8, 32, 113, 17, 3, "Trilinear Filtering",
+     "Turns on Trilinear Filtering, increases Image-quality. But MaxAnisotrophy will have more effect."},
+    {"ckbx_OneFrameThreadLag", "CheckBox", "Tab_Misc", 8, 56, 169, 17, 4, "OneFrameThreadLag", "dont known yet"},
+    {"ckbx_Fullscreen", "CheckBox", "Tab_Misc", 8, 144, 113, 17, 5, "Fullscreen", "Fullscreen, what else?"},
+    {"tb_MaxAnisotropy", "TrackBar", "Tab_Misc", 200, 24, 225, 45, 6, "", kAniso},
+    {"ckbx_UseVsync", "CheckBox", "Tab_Misc", 8, 168, 97, 17, 7, "VSynch",
+     "Switches on Vertical Synchronisation, if you get ill during Game, try this switched on."},
+    {"Lab_ShadowFilterQualityBias", "Label", "Tab_Light", 240, 8, kAuto, 13, kNone,
+     "ShadowFilterQualityBias (-1 to 1)", kShadow},
+    {"ckbx_DynamicLights", "CheckBox", "Tab_Light", 8, 8, 137, 17, 0, "Dynamic Lights",
+     "Enables Dynamic Light, Lightsources like a flying Rocket will interact with the Surrounding"},
+    {"ckbx_DynamicShadows", "CheckBox", "Tab_Light", 8, 32, 153, 17, 1, "Dynamic Shadows",
+     "Dynamic Shadows are Shadows thrown by moving Objects like Players and Vehicles"},
+    {"tb_ShadowFilterQualityBias", "TrackBar", "Tab_Light", 200, 24, 225, 45, 2, "", kShadow},
+    {"ckbx_CompositeDynamicLights", "CheckBox", "Tab_Light", 8, 64, 169, 17, 3, "CompositeDynamicLights",
+     "Lower Quality of dynamic light, will slightly increase Performance but decrease Image Quality"},
+    {"ckbx_DirectionalLightmaps", "CheckBox", "Tab_Light", 8, 88, 169, 17, 4, "DirectionalLightmaps",
+     "Higher Quality of dynamic Light, Textures will have Bumbs and Stuff, if turned off, Textures appear flatter"},
+    {"Lab_ParticleLODBias", "Label", "Tab_Effects", 240, 8, kAuto, 13, kNone, "ParticleLODBias (best to whorst)",
+     kParticle},
+    {"ckbx_Bloom", "CheckBox", "Tab_Effects", 8, 56, 97, 17, 0, "Bloom",
+     "Disables Bloom, but for best effect, Diable Depth of Field"},
+    {"ckbx_MotionBlur", "CheckBox", "Tab_Effects", 8, 8, 113, 17, 1, "Motion Blur",
+     "Motion Blur blurs your Screen if you move fast, doesnt effect to general Blur in Game. Note: I have seen no "
+     "Motion Blur ingame, jet."},
+    {"ckbx_DepthOfField", "CheckBox", "Tab_Effects", 8, 32, 137, 17, 2, "Depth of Field",
+     "If Removed, the Image will look way sharper and less blurry and bloomed, it removes the Foggy look"},
+    {"ckbx_QualityBloom", "CheckBox", "Tab_Effects", 8, 80, 137, 17, 3, "Quality-Bloom",
+     "Uses a more accurate form of Bloom"},
+    {"ckbx_Distortion", "CheckBox", "Tab_Effects", 8, 104, 97, 17, 4, "Disortion",
+     "Disable Disortions like the ones around exploding Rockets."},
+    {"ckbx_DropParticleDistortion", "CheckBox", "Tab_Effects", 8, 128, 161, 17, 5, "DropParticleDistortion",
+     "dont know yet what is does, seems to switch on by themself"},
+    {"ckbx_LensFlares", "CheckBox", "Tab_Effects", 8, 152, 97, 17, 6, "Lens Flares",
+     "Disables Lensflares, but i noticed as near as no effect."},
+    {"ckbx_FogVolumes", "CheckBox", "Tab_Effects", 8, 176, 121, 17, 7, "Volumetric Fog",
+     "It should disable Fog Volumes ingame."},
+    {"tb_ParticleLODBias", "TrackBar", "Tab_Effects", 200, 24, 225, 45, 8, "", kParticle},
+};
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+// The caption a component shows: a button's or check box's text, a label's text, a page's tab text.
+QString CaptionOf(TForm1* form, QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    const int page = form->PageControl1->indexOf(widget);
+    if (page >= 0) return form->PageControl1->tabText(page);
+    return {};
+}
+
+using LayoutTest = WindowTest;
+
+TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
+    ASSERT_EQ(kExpected.size(), 46u);
+    std::map<std::string, std::vector<std::pair<int, std::string>>> tabStops;  // parent -> (order, name)
+    for (const Expected& e : kExpected) {
+        SCOPED_TRACE(e.name);
+        auto* widget = form_->findChild<QWidget*>(Q(e.name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget, form_->Component(e.name));
+        // Kind.
+        EXPECT_STREQ(widget->metaObject()->className(), e.kind);
+        // Parent page.
+        if (std::string(e.parent).empty()) {
+            EXPECT_EQ(widget->parent(), form_);
+        } else if (std::string(e.parent) == "PageControl1") {
+            EXPECT_GE(form_->PageControl1->indexOf(widget), 0);
+        } else {
+            ASSERT_NE(widget->parentWidget(), nullptr);
+            EXPECT_EQ(widget->parentWidget()->objectName(), Q(e.parent));
+        }
+        // Geometry.
+        if (e.left != kNone) {
+            const int width = e.width == kAuto ? widget->sizeHint().width() : e.width;
+            EXPECT_EQ(widget->geometry(), QRect(e.left, e.top, width, e.height));
+        }
+        // Caption and hint.
+        if (e.caption) {
+            EXPECT_EQ(CaptionOf(form_, widget), Q(e.caption));
+        }
+        EXPECT_EQ(widget->toolTip(), Q(e.hint));
+        // Enabled: all but Save, which the first reading enables.
+        EXPECT_EQ(widget->isEnabled(), std::string(e.name) != "btnSave");
+        // Visible: all but the hidden Label1 and the dialog, which only its own run shows.
+        // Of the pages only the first is shown.
+        const std::string name = e.name;
+        const bool shown = name != "Label1" && name != "OpenDialog1" &&
+                           (std::string(e.parent) != "PageControl1" || name == "Tab_Texture");
+        EXPECT_EQ(!widget->isHidden(), shown);
+        if (std::string(e.parent).empty() || std::string(e.parent) == "Tab_Texture") {
+            EXPECT_EQ(widget->isVisible(), shown);
+        }
+        if (e.tabOrder != kNone) {
+            tabStops[e.parent].push_back({e.tabOrder, e.name});
+            EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus);
+        }
+    }
+    // Tab order: within each parent, the tab stops come along the focus chain in their table order.
+    std::vector<std::string> chain;
+    QWidget* widget = form_;
+    do {
+        widget = widget->nextInFocusChain();
+        std::string name = widget->objectName().toStdString();
+        if (widget->parentWidget() == form_->PageControl1 && qobject_cast<QTabBar*>(widget)) name = "PageControl1";
+        if (form_->Component(name) && std::find(chain.begin(), chain.end(), name) == chain.end()) chain.push_back(name);
+    } while (widget != form_);
+    for (auto& [parent, stops] : tabStops) {
+        SCOPED_TRACE("tab order in " + parent);
+        std::sort(stops.begin(), stops.end());
+        std::vector<std::string> expected, found;
+        for (const auto& stop : stops) expected.push_back(stop.second);
+        for (const std::string& name : chain)
+            for (const auto& stop : stops)
+                if (stop.second == name) found.push_back(name);
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST_F(LayoutTest, TheWindow) {
+    EXPECT_EQ(form_->objectName(), "Form1");
+    EXPECT_EQ(form_->windowTitle(), "Prismvale");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Prismvale");
+    EXPECT_EQ(form_->size(), QSize(798, 515));
+    EXPECT_EQ(form_->minimumSize(), QSize(798, 515));
+    EXPECT_EQ(form_->maximumSize(), QSize(798, 515));
+    EXPECT_EQ(form_->pos(), QPoint(339, 341));
+    EXPECT_EQ(form_->PageControl1->currentWidget(), form_->Tab_Texture);
+    EXPECT_EQ(form_->PageControl1->count(), 5);
+    EXPECT_TRUE(form_->PageControl1->findChild<QTabBar*>()->testAttribute(Qt::WA_Hover));
+    EXPECT_FALSE(form_->btnLoad->isDefault());
+    EXPECT_FALSE(form_->btnSave->isDefault());
+    EXPECT_FALSE(form_->btnLoad->autoDefault());
+    // Memo1: read-only but selectable, both scroll bars, no wrapping; Memo2 read-only, wrapping, vertical bar.
+    EXPECT_TRUE(form_->Memo1->isReadOnly());
+    EXPECT_TRUE(form_->Memo1->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(form_->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(form_->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form_->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(form_->Memo2->isReadOnly());
+    EXPECT_EQ(form_->Memo2->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(form_->Memo2->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form_->Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // The status bar's one panel stretches over the whole bar.
+    EXPECT_GT(form_->StatusPanel()->width(), 700);
+    EXPECT_TRUE(form_->StatusPanel()->text().isEmpty());
+}
+
+TEST_F(LayoutTest, NoFileAtStart) {
+    EXPECT_EQ(form_->DocumentLines().Count(), 0);
+    EXPECT_TRUE(form_->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(form_->MessageLines().Count(), 0);
+    EXPECT_TRUE(form_->Memo2->toPlainText().isEmpty());
+    EXPECT_TRUE(form_->IniFileName.empty());
+    EXPECT_FALSE(form_->valid_SmoothFrameRate);
+    EXPECT_FALSE(form_->valid_DetailMode);
+    EXPECT_FALSE(form_->valid_Bloom);
+    EXPECT_FALSE(form_->valid_ParticleLODBias);
+    for (TrackBar* bar : {form_->tb_DetailMode, form_->tb_SkeletalMeshLODBias, form_->tb_MaxAnisotropy,
+                          form_->tb_ShadowFilterQualityBias, form_->tb_ParticleLODBias})
+        EXPECT_EQ(bar->Position(), 0) << bar->objectName().toStdString();
+    EXPECT_EQ(form_->tb_DetailMode->Max(), 2);
+    EXPECT_EQ(form_->tb_SkeletalMeshLODBias->Max(), 1);
+    EXPECT_EQ(form_->tb_MaxAnisotropy->Max(), 5);
+    EXPECT_EQ(form_->tb_ShadowFilterQualityBias->Min(), -1);
+    EXPECT_EQ(form_->tb_ShadowFilterQualityBias->Max(), 1);
+    EXPECT_EQ(form_->tb_ParticleLODBias->Max(), 2147483647);
+    for (TrackBar* bar : form_->findChildren<TrackBar*>()) {
+        EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+        EXPECT_EQ(bar->tickPosition(), QSlider::TicksBelow);
+        EXPECT_EQ(bar->singleStep(), 1);
+        EXPECT_EQ(bar->pageStep(), 2);
+    }
+    for (CheckBox* box : form_->findChildren<CheckBox*>()) {
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(box->isTristate());
+    }
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    // The file part ran: the program's folder, in the hidden label's caption.
+    const std::string folder = QFile::encodeName(folder_.path()).toStdString() + "/";
+    EXPECT_EQ(form_->ExeDir, folder);
+    EXPECT_EQ(form_->Label1->text(), QString::fromStdString("Running from: " + folder));
+    EXPECT_FALSE(form_->Label1->isVisible());
+}
+
+TEST_F(LayoutTest, Label1IsNeverVisible) {
+    form_->SetRunningFromCaption("Running from: /somewhere/");
+    form_->Label1->SetCaption(QStringLiteral("anything"));
+    QApplication::processEvents();
+    EXPECT_FALSE(form_->Label1->isVisible());
+}
+
+TEST_F(LayoutTest, WindowFontIsMsSansSerifOrItsNearFace) {
+    const QFont font = form_->font();
+    EXPECT_TRUE(font.family() == "MS Sans Serif" || font.family() == "Liberation Sans") << font.family().toStdString();
+    EXPECT_EQ(font.pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(font).family(), font.family()) << "the face is installed";
+    EXPECT_EQ(form_->ckbx_Bloom->font(), font);
+    EXPECT_EQ(form_->Lab_DetailMode->font(), font);
+}
+
+// No caption is clipped: every one fits its component in the window's font and style.
+TEST_F(LayoutTest, EveryCaptionFits) {
+    for (CheckBox* box : form_->findChildren<CheckBox*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_LE(box->sizeHint().width(), box->width());
+        EXPECT_LE(QFontMetrics(box->font()).height(), box->height());
+    }
+    for (Button* button : {form_->btnLoad, form_->btnSave}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_LE(button->sizeHint().width(), button->width() + 10);  // Fusion's hint adds generous margins
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8, button->width());
+        EXPECT_LE(QFontMetrics(button->font()).height(), button->height());
+    }
+    for (Label* label : form_->findChildren<Label*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->width(), label->sizeHint().width());
+        EXPECT_LE(QFontMetrics(label->font()).height(), label->height());
+        if (label != form_->Label1) {
+            EXPECT_LE(label->geometry().right(), label->parentWidget()->width() - 1);
+        }
+    }
+    const QTabBar* tabs = form_->PageControl1->findChild<QTabBar*>();
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        EXPECT_GE(tabs->tabRect(i).width(), QFontMetrics(tabs->font()).horizontalAdvance(tabs->tabText(i)));
+        EXPECT_LE(tabs->tabRect(i).right(), form_->PageControl1->width());
+    }
+    for (TrackBar* bar : form_->findChildren<TrackBar*>()) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_LE(bar->geometry().right(), bar->parentWidget()->width() - 1);
+    }
+    EXPECT_LE(QFontMetrics(form_->StatusPanel()->font()).height(), form_->StatusBar1->height());
+}
+
+}  // namespace

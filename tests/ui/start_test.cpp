@@ -1,0 +1,120 @@
+// The start sequence: Form1 during and after construction, failures in FormCreate and at the entry guard.
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+
+#include "settings/exceptions.h"
+#include "ui/application.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct ProbeRun {
+    int exitCode = -1;
+    QStringList lines;
+};
+
+ProbeRun RunProbe(const QString& mode) {
+    QProcess probe;
+    probe.start(QStringLiteral(UI_START_PROBE), {mode});
+    EXPECT_TRUE(probe.waitForFinished(30000)) << mode.toStdString();
+    ProbeRun run;
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    run.exitCode = probe.exitCode();
+    run.lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
+
+const QString kErrorBox = QStringLiteral("|%1|%2|%3").arg(int(QMessageBox::Critical)).arg(int(QMessageBox::Ok)).arg(
+    int(Qt::ApplicationModal));
+
+TEST(StartSequence, AThrownNonExceptionShowsAnEmptyBoxAndExitsWithZero) {
+    const ProbeRun run = RunProbe(QStringLiteral("throw-other"));
+    EXPECT_EQ(run.lines, QStringList({"BOX|Prismvale|" + kErrorBox, "EXIT|0|no window"}));
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(StartSequence, AStandardExceptionIsNoExceptionOfTheProgramEither) {
+    const ProbeRun run = RunProbe(QStringLiteral("throw-std"));
+    EXPECT_EQ(run.lines, QStringList({"BOX|Prismvale|" + kErrorBox, "EXIT|0|no window"}));
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(StartSequence, AnExceptionShowsItsMessageAndExitsWithZero) {
+    const ProbeRun run = RunProbe(QStringLiteral("throw-exception"));
+    EXPECT_EQ(run.lines, QStringList({"BOX|Prismvale|Cannot open file /x/a." + kErrorBox, "EXIT|0|no window"}));
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(StartSequence, RunsTheWindowUntilItIsClosed) {
+    const ProbeRun run = RunProbe(QStringLiteral("run"));
+    EXPECT_EQ(run.lines, QStringList({"WINDOW|Prismvale", "EXIT|0|no window"}));
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+// A window class whose construction looks at its reference and then fails.
+struct FailingForm {
+    explicit FailingForm(FailingForm** reference, FailingForm** seen) {
+        *seen = *reference;
+        EXPECT_EQ(static_cast<void*>(*reference), static_cast<void*>(this));
+        throw Exception("construction failed");
+    }
+};
+
+TEST(CreateForm, TheReferenceNamesTheWindowDuringConstructionAndIsNullAfterAFailure) {
+    FailingForm* reference = nullptr;
+    FailingForm* seen = nullptr;
+    EXPECT_THROW(CreateForm(reference, &reference, &seen), Exception);
+    EXPECT_NE(seen, nullptr);
+    EXPECT_EQ(reference, nullptr);
+}
+
+// A platform that records what Form1 is while FormCreate's file part asks for the program's path.
+class WatchingPlatform : public TestPlatform {
+public:
+    std::string ExecutablePath() const override {
+        formDuringCreate = Form1;
+        if (fail) throw EFOpenError("/nowhere/Options.ini");
+        return TestPlatform::ExecutablePath();
+    }
+    mutable TForm1* formDuringCreate = nullptr;
+    bool fail = false;
+};
+
+TEST(CreateForm, Form1IsTheWindowWhileFormCreateRuns) {
+    QTemporaryDir folder;
+    WatchingPlatform platform;
+    platform.executablePath = QFile::encodeName(folder.filePath("prismvale")).toStdString();
+    ErrorBox::Recorder boxes;
+    CreateForm1(platform);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(platform.formDuringCreate, Form1);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    delete Form1;
+    EXPECT_EQ(Form1, nullptr);
+}
+
+// A failure in FormCreate's file part is shown once; the window still opens with the first part done.
+TEST(CreateForm, AFailureInTheFilePartIsShownAndTheWindowStillOpens) {
+    WatchingPlatform platform;
+    platform.fail = true;
+    ErrorBox::Recorder boxes;
+    CreateForm1(platform);
+    ASSERT_NE(Form1, nullptr);
+    if (platform.formDuringCreate == nullptr) {
+        delete Form1;
+        GTEST_SKIP() << "the file part does not ask for the program's path";
+    }
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>({"Cannot open file /nowhere/Options.ini."}));
+    EXPECT_EQ(Form1->windowTitle(), "Prismvale");
+    EXPECT_EQ(Form1->ckbx_Bloom->text(), "Bloom");
+    EXPECT_EQ(Form1->tb_ParticleLODBias->toolTip(), Form1->Lab_ParticleLODBias->toolTip());
+    EXPECT_FALSE(Form1->tb_ParticleLODBias->toolTip().isEmpty());
+    EXPECT_FALSE(Form1->btnSave->isEnabled());
+    EXPECT_EQ(Form1->DocumentLines().Count(), 0);
+    Form1->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    delete Form1;
+}
+
+}  // namespace
