@@ -13,7 +13,9 @@ program=$(realpath "${1:-$root/build/prismvale}")
 output=$(realpath -m "${2:-$root/docs/screenshot.png}")
 page=${3:-1}
 
-work=$(mktemp -d)
+# A folder of a fixed name, so the path in the status bar reads the same in every screenshot.
+work=/tmp/prismvale-demo
+rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/app" "$work/game"
 
