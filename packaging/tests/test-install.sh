@@ -2,41 +2,20 @@
 # Installs Prismvale into a new folder and uses it the way a player would: checks the folder's
 # layout and its desktop entry, installs again after moving the folder, then starts the installed
 # program from another working folder on a virtual display, presses Save and checks that the
-# backup went into the program's own folder and the edited file was written; last, that the
-# window hands the program's icon to the desktop, which shows it in the task bar.
+# backup went into the program's own folder and the edited file was written.
 #   test-install.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
 cmake=$1
 build=$2
 source "$(dirname "$0")/desktop-entry.sh"
+source "$(dirname "$0")/virtual-display.sh"
 id=io.github.prismvale.Prismvale
-
-for tool in Xvfb xdotool xprop convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is missing (Debian packages xvfb, xdotool, x11-utils and imagemagick)"
-    exit 77
-  fi
-done
+need_display_tools
 
 work=$(mktemp -d)
-xvfb_pid=''
-program_pid=''
-cleanup() {
-  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  # A picture of the screen shows an error box, if one is up.
-  if [[ -n ${DISPLAY:-} ]] && command -v import >/dev/null; then
-    import -window root "$build/test-install-failure.png" 2>/dev/null && echo "Screen at the failure: $build/test-install-failure.png"
-  fi
-  exit 1
-}
+screenshot=$build/test-install-failure.png
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
 
 # --- The install folder ---------------------------------------------------------------------
 
@@ -82,40 +61,8 @@ elsewhere="$work/somewhere else"
 mkdir "$elsewhere"
 ln -s "$folder/prismvale" "$elsewhere/prismvale"
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do
-  [[ -s $work/display ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-display_number=$(head -n 1 "$work/display")
-[[ -n $display_number ]] || fail "Xvfb named no display"
-export DISPLAY=":$display_number"
-
-(cd "$elsewhere" && exec env QT_QPA_PLATFORM=xcb ./prismvale >"$work/program.log" 2>&1) &
-program_pid=$!
-
-# Waiting for the window, and below for the files, is bounded so that a hang fails the test
-# instead of stopping it; the limits are generous and say nothing about speed.
-window=''
-for _ in $(seq 300); do
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    status=0
-    wait "$program_pid" || status=$?
-    program_pid=''
-    fail "the program ended (exit status $status) before showing its window: $(cat "$work/program.log")"
-  fi
-  # The error box has the same title; the main window is the wide one.
-  for candidate in $(xdotool search --onlyvisible --name '^Prismvale$' 2>/dev/null || true); do
-    width=$(xdotool getwindowgeometry --shell "$candidate" 2>/dev/null | sed -n 's/^WIDTH=//p')
-    if [[ -n $width ]] && ((width >= 700)); then window=$candidate; fi
-  done
-  [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no main window named Prismvale appeared: $(cat "$work/program.log")"
+start_virtual_display
+start_program ./prismvale "$elsewhere"
 
 # No window manager runs, so the client area is the window itself; Save is the button at
 # 120,456 of size 75 x 25, clicked in its middle.
@@ -154,11 +101,3 @@ leftovers=$(find "$elsewhere" -mindepth 1 ! -name prismvale)
 
 echo "The installed program found its Options.ini and wrote its backup beside itself."
 
-# The window's icon as the desktop reads it: width, height, then one ARGB number per pixel, which
-# must be the pixels of the 32 x 32 icon, all opaque.
-shown=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON)
-drawn=$(convert "$folder/share/icons/hicolor/32x32/apps/$id.png" -depth 8 rgb:- | od -A n -v -t u1 |
-  awk '{ for (i = 1; i <= NF; i++) byte[n++] = $i }
-       END { for (i = 0; i < n; i += 3) printf "%s%.0f", (i ? ", " : ""), 4278190080 + byte[i] * 65536 + byte[i + 1] * 256 + byte[i + 2] }')
-[[ $shown == "_NET_WM_ICON=32, 32, $drawn" ]] || fail "the window does not show the 32 x 32 icon; it has ${shown:0:80}"
-echo "The window shows the program's icon."

@@ -1,0 +1,76 @@
+# Running the installed Prismvale on a virtual display, for the tests. Sourced, not run: the
+# caller sets `work` (its temporary folder) and `screenshot` (where a failure leaves a picture of
+# the screen), and calls stop_virtual_display when it ends.
+
+xvfb_pid=''
+program_pid=''
+
+# Leaves the test with exit status 77, which CTest reports as skipped, when a tool is missing.
+need_display_tools() {
+  local tool
+  for tool in Xvfb xdotool "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is missing (Debian packages xvfb, xdotool, x11-utils, imagemagick)"
+      exit 77
+    fi
+  done
+}
+
+fail() {
+  echo "FAILED: $*"
+  # A picture of the screen shows an error box, if one is up.
+  if [[ -n ${DISPLAY:-} ]] && command -v import >/dev/null; then
+    import -window root "$screenshot" 2>/dev/null && echo "Screen at the failure: $screenshot"
+  fi
+  exit 1
+}
+
+stop_virtual_display() {
+  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+}
+
+# Waiting here is bounded so that a hang fails the test instead of stopping it; the limits are
+# generous and say nothing about speed.
+
+# Starts Xvfb on a display it picks itself and exports DISPLAY.
+start_virtual_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local _
+  for _ in $(seq 300); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  local number
+  number=$(head -n 1 "$work/display")
+  [[ -n $number ]] || fail "Xvfb named no display"
+  export DISPLAY=":$number"
+}
+
+# Runs PROGRAM in the working folder FOLDER and waits for its main window; sets `window`.
+start_program() {
+  local program=$1 folder=$2
+  (cd "$folder" && exec env QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1) &
+  program_pid=$!
+  window=''
+  local _ candidate width status
+  for _ in $(seq 300); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      status=0
+      wait "$program_pid" || status=$?
+      program_pid=''
+      fail "the program ended (exit status $status) before showing its window: $(cat "$work/program.log")"
+    fi
+    # The error box has the same title; the main window is the wide one.
+    for candidate in $(xdotool search --onlyvisible --name '^Prismvale$' 2>/dev/null || true); do
+      width=$(xdotool getwindowgeometry --shell "$candidate" 2>/dev/null | sed -n 's/^WIDTH=//p')
+      if [[ -n $width ]] && ((width >= 700)); then window=$candidate; fi
+    done
+    [[ -n $window ]] && return 0
+    sleep 0.1
+  done
+  fail "no main window named Prismvale appeared: $(cat "$work/program.log")"
+}
