@@ -119,14 +119,26 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
     if ((io.Sync(fd.Get()) != 0 && errno != EINVAL) || !fd.Close()) throw EWriteError();
 }
 
+// A name beside the target that a temporary file can take.
+std::string TemporaryName(const std::string& target) {
+    static unsigned counter = 0;
+    const std::string folder = FolderOf(target);
+    const std::string name = target.substr(folder.size());
+    return folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
 // Creates a new, empty temporary file beside the target; an invalid descriptor when the folder allows none.
 // A new file gets the usual creation mode; a replacement starts private and takes the old mode later.
+// Where the file system allows, the file has no name until it is complete, so a process killed while
+// writing it leaves nothing behind.
 Descriptor CreateTemporary(const std::string& target, bool replacing, TemporaryFile& temporary) {
-    static unsigned counter = 0;
-    const std::string stem = FolderOf(target) + "." + target.substr(FolderOf(target).size()) + ".";
+    const mode_t mode = replacing ? 0600 : 0666;
+    const std::string folder = FolderOf(target);
+    const int unnamed = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (unnamed >= 0) return Descriptor(unnamed);
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        const std::string name = stem + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replacing ? 0600 : 0666);
+        const std::string name = TemporaryName(target);
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             temporary.Set(name);
             return Descriptor(fd);
@@ -134,6 +146,21 @@ Descriptor CreateTemporary(const std::string& target, bool replacing, TemporaryF
         if (errno != EEXIST) break;
     }
     return Descriptor();
+}
+
+// Gives a complete unnamed temporary file a name beside the target, which the rename then moves over it.
+bool NameTemporary(int fd, const std::string& target, TemporaryFile& temporary) {
+    if (!temporary.Path().empty()) return true;  // named when created
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        const std::string name = TemporaryName(target);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporary.Set(name);
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return false;
 }
 
 // Gives the temporary file the old file's owner, group and permission bits; false when they cannot be given.
@@ -161,7 +188,9 @@ bool WriteByReplacing(const std::string& target, const struct stat* old, std::st
     if (!fd.Valid()) return false;
     if (old && !TakeOverIdentity(fd.Get(), *old)) return false;
     WriteAll(fd.Get(), bytes, io);
-    if (io.Sync(fd.Get()) != 0 || !fd.Close()) throw EWriteError();
+    if (io.Sync(fd.Get()) != 0) throw EWriteError();
+    if (!NameTemporary(fd.Get(), target, temporary)) return false;
+    if (!fd.Close()) throw EWriteError();
     if (io.Rename(temporary.Path(), target) != 0) return false;
     temporary.Keep();
     SyncFolder(target);
@@ -176,7 +205,15 @@ void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io
     const bool exists = stat(target.c_str(), &info) == 0;
     if (exists) CheckWritable(path, target, info);
     if (exists && MustWriteInPlace(info)) return WriteInPlace(path, target, bytes, io);
-    if (!WriteByReplacing(target, exists ? &info : nullptr, bytes, io)) WriteInPlace(path, target, bytes, io);
+    if (WriteByReplacing(target, exists ? &info : nullptr, bytes, io)) return;
+    if (exists) return WriteInPlace(path, target, bytes, io);
+    // A file that was not there before is taken away again rather than left half-written.
+    try {
+        WriteInPlace(path, target, bytes, io);
+    } catch (const EWriteError&) {
+        unlink(target.c_str());
+        throw;
+    }
 }
 
 void SaveLinesSafely(const TStrings& lines, const std::string& path, FileIo& io) {
