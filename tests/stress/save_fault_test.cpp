@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "child_process.h"
+#include "fault_case.h"
+#include "fault_runners.h"
+#include "killed_child.h"
+
+namespace {
+
+using Kind = Fault::Kind;
+
+const std::string kStreamWriteError = "Stream write error";
+const std::size_t kMiddle = kIniSize / 2;
+
+// The size of the edited text, which every scene makes alike.
+std::size_t NewSize() {
+    static const std::size_t size = SaveScene().newBytes.size();
+    return size;
+}
+
+// Where a write is made to stop: at nothing, after one byte, at every 4 KiB boundary inside the file,
+// and just before its last byte.
+std::vector<std::size_t> StopPoints(std::size_t size) {
+    std::vector<std::size_t> points = {0, 1};
+    for (std::size_t at = 4096; at < size; at += 4096) points.push_back(at);
+    points.push_back(size - 1);
+    return points;
+}
+
+std::string At(std::size_t bytes) { return std::to_string(bytes) + " B"; }
+
+// A second name for the edited file, outside the folders that are checked for leftovers.
+void HardLink(SaveScene& scene) { ASSERT_EQ(link(scene.iniPath.c_str(), (scene.root.Path() + "second name.ini").c_str()), 0); }
+
+// The unprivileged user owns the edited file but may not add a file beside it.
+void FolderWithoutRoom(SaveScene& scene) {
+    scene.OpenProgramFolderToEveryone();
+    ASSERT_EQ(chown(scene.iniPath.c_str(), kNobody, kNobody), 0);
+}
+
+TEST(SaveUnderFaults, AWriteThatStopsAnywhereLeavesTheFileOldAndTheBackupWholeOrAbsent) {
+    for (std::size_t at : StopPoints(kIniSize))
+        RunFaultCase({"backup: write stops at " + At(at), "write seam", Route::Replacing,
+                      {kStreamWriteError, kOldBytes, kAbsent}, ThroughSeam({{Kind::WriteStops, SavedFile::Backup, at}})});
+    for (std::size_t at : StopPoints(NewSize()))
+        RunFaultCase({"edited file: write stops at " + At(at), "write seam", Route::Replacing,
+                      {kStreamWriteError, kOldBytes, kComplete},
+                      ThroughSeam({{Kind::WriteStops, SavedFile::EditedFile, at}})});
+}
+
+TEST(SaveUnderFaults, AFailedFlushOrRenameLosesNothing) {
+    const FaultCase cases[] = {
+        {"backup: flush fails", "write seam", Route::Replacing, {kStreamWriteError, kOldBytes, kAbsent},
+         ThroughSeam({{Kind::SyncFails, SavedFile::Backup}})},
+        {"edited file: flush fails", "write seam", Route::Replacing, {kStreamWriteError, kOldBytes, kComplete},
+         ThroughSeam({{Kind::SyncFails, SavedFile::EditedFile}})},
+        // A failed rename falls back to writing in place, after the backup is complete.
+        {"backup: rename fails", "write seam", Route::Replacing, {"no error", kNewBytes, kComplete},
+         ThroughSeam({{Kind::RenameFails, SavedFile::Backup}})},
+        {"edited file: rename fails", "write seam", Route::InPlace, {"no error", kNewBytes, kComplete},
+         ThroughSeam({{Kind::RenameFails, SavedFile::EditedFile}})},
+        {"backup: rename fails, then in place stops at " + At(kMiddle), "write seam", Route::Replacing,
+         {kStreamWriteError, kOldBytes, kAbsent},
+         ThroughSeam({{Kind::RenameFails, SavedFile::Backup}, {Kind::WriteStops, SavedFile::Backup, kMiddle, 2}})},
+        {"edited file: rename fails, then in place stops at " + At(kMiddle), "write seam", Route::InPlace,
+         {kStreamWriteError, CutAt(kMiddle), kComplete},
+         ThroughSeam({{Kind::RenameFails, SavedFile::EditedFile}, {Kind::WriteStops, SavedFile::EditedFile, kMiddle, 2}})},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+TEST(SaveUnderFaults, AKilledProcessLeavesTheFileOldAndTheBackupWholeOrAbsent) {
+    const FaultCase cases[] = {
+        {"killed between backup and replacement", "SIGKILL", Route::Replacing, {kKilled, kOldBytes, kComplete},
+         KilledBy({Kind::KilledAfterRename, SavedFile::Backup})},
+        {"killed inside the replacement's write at " + At(kMiddle), "SIGKILL", Route::Replacing,
+         {kKilled, kOldBytes, kComplete}, KilledBy({Kind::KilledInWrite, SavedFile::EditedFile, kMiddle})},
+        {"killed inside the backup's write at " + At(kMiddle), "SIGKILL", Route::Replacing, {kKilled, kOldBytes, kAbsent},
+         KilledBy({Kind::KilledInWrite, SavedFile::Backup, kMiddle})},
+        {"hard-linked: killed inside the in-place write at " + At(kMiddle), "SIGKILL", Route::InPlace,
+         {kKilled, CutAt(kMiddle), kComplete}, KilledBy({Kind::KilledInWrite, SavedFile::EditedFile, kMiddle}), HardLink},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+TEST(SaveUnderFaults, ARealSizeLimitedFileSystemLeavesTheFileOldOrTheBackupWhole) {
+    const auto gameFolder = [](const SaveScene& scene) { return scene.gameDir; };
+    const auto backupFolder = [](const SaveScene& scene) { return scene.backupDir; };
+    const auto makeBackupFolder = [](SaveScene& scene) { ASSERT_EQ(mkdir(scene.backupDir.c_str(), 0755), 0); };
+    const FaultCase cases[] = {
+        {"file size limit 64 KiB: the edited text is larger", "RLIMIT_FSIZE", Route::Replacing,
+         {kStreamWriteError, kOldBytes, kComplete}, UnderFileSizeLimit(kIniSize)},
+        {"file size limit 32 KiB: the backup is larger", "RLIMIT_FSIZE", Route::Replacing,
+         {kStreamWriteError, kOldBytes, kAbsent}, UnderFileSizeLimit(kMiddle)},
+        {"hard-linked, file size limit 64 KiB", "RLIMIT_FSIZE", Route::InPlace,
+         {kStreamWriteError, CutAt(kIniSize), kComplete}, UnderFileSizeLimit(kIniSize), HardLink},
+        // Room for the old file and half of the new one beside it.
+        {"game folder on a 96 KiB disk", "tmpfs", Route::Replacing, {kStreamWriteError, kOldBytes, kComplete},
+         OnSmallTmpfs(gameFolder, 96 * 1024)},
+        {"Backup folder on a 32 KiB disk", "tmpfs", Route::Replacing, {kStreamWriteError, kOldBytes, kAbsent},
+         OnSmallTmpfs(backupFolder, 32 * 1024), makeBackupFolder},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+TEST(SaveUnderFaults, AnInPlaceWriteThatStopsLeavesTheOldBytesInTheBackup) {
+    for (std::size_t at : {std::size_t{0}, std::size_t{1}, kMiddle, NewSize() - 1}) {
+        RunFaultCase({"hard-linked: write stops at " + At(at), "write seam", Route::InPlace,
+                      {kStreamWriteError, CutAt(at), kComplete},
+                      ThroughSeam({{Kind::WriteStops, SavedFile::EditedFile, at}}), HardLink});
+        RunFaultCase({"folder without room for a temporary file: write stops at " + At(at), "write seam, uid 65534",
+                      Route::InPlace, {kStreamWriteError, CutAt(at), kComplete},
+                      ThroughSeamAsNobody({{Kind::WriteStops, SavedFile::EditedFile, at}}), FolderWithoutRoom});
+    }
+}
+
+TEST(SaveUnderFaults, AFileThatCannotBeCreatedIsNamedByTheCallersPath) {
+    const FaultCase cases[] = {
+        {"Backup folder allows no new file", "uid 65534", Route::Replacing,
+         {"Cannot create file <tmp>/program/Backup/UTEngine.ini.-14.03.2011 0,5-.ini", kOldBytes, kAbsent},
+         ThroughSeamAsNobody({}),
+         [](SaveScene& scene) {
+             scene.OpenProgramFolderToEveryone();
+             ASSERT_EQ(mkdir(scene.backupDir.c_str(), 0755), 0);
+         }},
+        {"edited file read-only", "mode 0444", Route::Replacing,
+         {"Cannot create file <tmp>/game/UTEngine.ini", kOldBytes, kComplete}, ThroughSeam({}),
+         [](SaveScene& scene) { ASSERT_EQ(chmod(scene.iniPath.c_str(), 0444), 0); }},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+}  // namespace
