@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Packs the install folder with CPack, checks the archive's listing, and unpacks it into a new
 # folder where write-desktop-entry must write a desktop entry naming that folder.
 #   check-archive.sh CPACK CPACK_CONFIG VERSION

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Starts an installed Prismvale on a virtual display and checks that its window hands the
 # program's 32 x 32 icon to the desktop, which shows it for the window and in the task bar.
 #   check-window-icon.sh CMAKE BUILD_FOLDER
@@ -7,7 +8,7 @@ set -euo pipefail
 cmake=$1
 build=$2
 source "$(dirname "$0")/virtual-display.sh"
-need_display_tools xprop convert
+need_display_tools Xvfb xdotool xprop convert
 
 work=$(mktemp -d)
 screenshot=$build/check-window-icon-failure.png

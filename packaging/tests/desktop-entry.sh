@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Reading Prismvale's desktop entry back, for the tests. Sourced, not run.
 
 # Prints the value of KEY with the entry's string escapes undone; fails when the key is missing
@@ -9,14 +10,14 @@ entry_value() {
   local out='' c i
   for ((i = 0; i < ${#raw}; i++)); do
     c=${raw:i:1}
-    if [[ $c == '\' ]]; then
+    if [[ $c == "\\" ]]; then
       i=$((i + 1))
       case ${raw:i:1} in
         s) c=' ' ;;
         n) c=$'\n' ;;
         t) c=$'\t' ;;
         r) c=$'\r' ;;
-        '\') c='\' ;;
+        "\\") c="\\" ;;
         *) return 1 ;;
       esac
     fi
@@ -35,7 +36,7 @@ exec_program() {
   for ((i = 0; i < ${#value}; i++)); do
     c=${value:i:1}
     case $c in
-      '\')
+      "\\")
         i=$((i + 1))
         c=${value:i:1}
         [[ $c == [\"\`\$\\] ]] || return 1

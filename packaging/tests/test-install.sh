@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Installs Prismvale into a new folder and uses it the way a player would: checks the folder's
 # layout and its desktop entry, installs again after moving the folder, then starts the installed
 # program from another working folder on a virtual display, presses Save and checks that the
@@ -11,7 +12,7 @@ build=$2
 source "$(dirname "$0")/desktop-entry.sh"
 source "$(dirname "$0")/virtual-display.sh"
 id=io.github.prismvale.Prismvale
-need_display_tools
+need_display_tools Xvfb xdotool
 
 work=$(mktemp -d)
 screenshot=$build/test-install-failure.png

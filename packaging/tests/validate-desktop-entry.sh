@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Installs into a folder whose name holds every character a desktop entry has to escape, checks
 # the written entry with desktop-file-validate (any remark counts as a failure) and reads the
 # program's and the icon's paths back out of it; then does the same for a staged install.

@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154  # work and screenshot are set by the script that sources this
 # Running the installed Prismvale on a virtual display, for the tests. Sourced, not run: the
 # caller sets `work` (its temporary folder) and `screenshot` (where a failure leaves a picture of
 # the screen), and calls stop_virtual_display when it ends.
@@ -5,10 +7,11 @@
 xvfb_pid=''
 program_pid=''
 
-# Leaves the test with exit status 77, which CTest reports as skipped, when a tool is missing.
+# Leaves the test with exit status 77, which CTest reports as skipped, when one of the tools
+# named is missing.
 need_display_tools() {
   local tool
-  for tool in Xvfb xdotool "$@"; do
+  for tool in "$@"; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIPPED: $tool is missing (Debian packages xvfb, xdotool, x11-utils, imagemagick)"
       exit 77
