@@ -21,7 +21,8 @@ std::vector<std::string> BrokenRules(const FaultCase& c, const Observation& seen
         rule(seen.backup == kComplete, "written in place without a complete backup");
     rule(seen.backup == kComplete || seen.backup == kAbsent, "backup neither complete nor absent");
     rule(seen.leftovers == kNone, "temporary file left");
-    if (seen.error == "no error") rule(seen.file == kNewBytes && seen.backup == kComplete, "success reported, not done");
+    if (seen.error == "no error")
+        rule(seen.file == kNewBytes && seen.backup == kComplete, "success reported, not done");
     // The case's own.
     rule(seen.error == c.expected.error, "error should be: " + c.expected.error);
     rule(seen.file == c.expected.file, "file should be: " + c.expected.file);
@@ -48,9 +49,9 @@ void RunFaultCase(const FaultCase& c) {
     }
     const Observation& seen = outcome.seen;
     const std::vector<std::string> broken = BrokenRules(c, seen);
-    for (const std::string& rule : broken) ADD_FAILURE() << c.name << ": " << rule << "\n  error: " << seen.error
-                                                         << "\n  file: " << seen.file << "\n  backup: " << seen.backup
-                                                         << "\n  left: " << seen.leftovers;
+    for (const std::string& rule : broken)
+        ADD_FAILURE() << c.name << ": " << rule << "\n  error: " << seen.error << "\n  file: " << seen.file
+                      << "\n  backup: " << seen.backup << "\n  left: " << seen.leftovers;
     RecordFaultRow({c.name, c.means, "tried", seen.error, seen.file, seen.backup, seen.leftovers,
                     broken.empty() ? "ok" : "FAULT: " + Joined(broken)});
 }

@@ -14,10 +14,11 @@ std::vector<FaultRow>& Rows() {
 }
 
 void PrintTable(std::ostream& out, const std::vector<FaultRow>& rows) {
-    const std::vector<std::string FaultRow::*> columns = {&FaultRow::name,   &FaultRow::means,  &FaultRow::run,
-                                                           &FaultRow::error,  &FaultRow::file,   &FaultRow::backup,
+    const std::vector<std::string FaultRow::*> columns = {&FaultRow::name, &FaultRow::means,    &FaultRow::run,
+                                                           &FaultRow::error, &FaultRow::file,     &FaultRow::backup,
                                                            &FaultRow::leftovers, &FaultRow::verdict};
-    FaultRow header{"case", "made by", "run", "error shown", "UTEngine.ini after", "backup", "temporary files", "verdict"};
+    const FaultRow header{"case", "made by", "run", "error shown", "UTEngine.ini after", "backup", "temporary files",
+                          "verdict"};
     std::vector<std::size_t> widths;
     for (auto column : columns) {
         std::size_t width = (header.*column).size();
@@ -48,7 +49,8 @@ public:
         std::cout << "\nSave under faults\n";
         PrintTable(std::cout, rows);
         std::cout << std::flush;
-        const bool allSkipped = std::all_of(rows.begin(), rows.end(), [](const FaultRow& row) { return row.run != "tried"; });
+        const bool allSkipped =
+            std::all_of(rows.begin(), rows.end(), [](const FaultRow& row) { return row.run != "tried"; });
         if (allSkipped) ADD_FAILURE() << "every fault case was skipped, so nothing was shown to hold";
     }
 };

@@ -33,7 +33,9 @@ std::vector<std::size_t> StopPoints(std::size_t size) {
 std::string At(std::size_t bytes) { return std::to_string(bytes) + " B"; }
 
 // A second name for the edited file, outside the folders that are checked for leftovers.
-void HardLink(SaveScene& scene) { ASSERT_EQ(link(scene.iniPath.c_str(), (scene.root.Path() + "second name.ini").c_str()), 0); }
+void HardLink(SaveScene& scene) {
+    ASSERT_EQ(link(scene.iniPath.c_str(), (scene.root.Path() + "second name.ini").c_str()), 0);
+}
 
 // The unprivileged user owns the edited file but may not add a file beside it.
 void FolderWithoutRoom(SaveScene& scene) {
@@ -44,7 +46,8 @@ void FolderWithoutRoom(SaveScene& scene) {
 TEST(SaveUnderFaults, AWriteThatStopsAnywhereLeavesTheFileOldAndTheBackupWholeOrAbsent) {
     for (std::size_t at : StopPoints(kIniSize))
         RunFaultCase({"backup: write stops at " + At(at), "write seam", Route::Replacing,
-                      {kStreamWriteError, kOldBytes, kAbsent}, ThroughSeam({{Kind::WriteStops, SavedFile::Backup, at}})});
+                      {kStreamWriteError, kOldBytes, kAbsent},
+                      ThroughSeam({{Kind::WriteStops, SavedFile::Backup, at}})});
     for (std::size_t at : StopPoints(NewSize()))
         RunFaultCase({"edited file: write stops at " + At(at), "write seam", Route::Replacing,
                       {kStreamWriteError, kOldBytes, kComplete},
@@ -67,7 +70,10 @@ TEST(SaveUnderFaults, AFailedFlushOrRenameLosesNothing) {
          ThroughSeam({{Kind::RenameFails, SavedFile::Backup}, {Kind::WriteStops, SavedFile::Backup, kMiddle, 2}})},
         {"edited file: rename fails, then in place stops at " + At(kMiddle), "write seam", Route::InPlace,
          {kStreamWriteError, CutAt(kMiddle), kComplete},
-         ThroughSeam({{Kind::RenameFails, SavedFile::EditedFile}, {Kind::WriteStops, SavedFile::EditedFile, kMiddle, 2}})},
+         ThroughSeam({{Kind::RenameFails, SavedFile::EditedFile},
+                      {Kind::WriteStops, SavedFile::EditedFile, kMiddle, 2}})},
+        {"hard-linked: flush fails", "write seam", Route::InPlace, {kStreamWriteError, kNewBytes, kComplete},
+         ThroughSeam({{Kind::SyncFails, SavedFile::EditedFile}}), HardLink},
     };
     for (const FaultCase& c : cases) RunFaultCase(c);
 }
@@ -78,10 +84,13 @@ TEST(SaveUnderFaults, AKilledProcessLeavesTheFileOldAndTheBackupWholeOrAbsent) {
          KilledBy({Kind::KilledAfterRename, SavedFile::Backup})},
         {"killed inside the replacement's write at " + At(kMiddle), "SIGKILL", Route::Replacing,
          {kKilled, kOldBytes, kComplete}, KilledBy({Kind::KilledInWrite, SavedFile::EditedFile, kMiddle})},
-        {"killed inside the backup's write at " + At(kMiddle), "SIGKILL", Route::Replacing, {kKilled, kOldBytes, kAbsent},
-         KilledBy({Kind::KilledInWrite, SavedFile::Backup, kMiddle})},
+        {"killed inside the backup's write at " + At(kMiddle), "SIGKILL", Route::Replacing,
+         {kKilled, kOldBytes, kAbsent}, KilledBy({Kind::KilledInWrite, SavedFile::Backup, kMiddle})},
+        {"killed right after the replacement's rename", "SIGKILL", Route::Replacing, {kKilled, kNewBytes, kComplete},
+         KilledBy({Kind::KilledAfterRename, SavedFile::EditedFile})},
         {"hard-linked: killed inside the in-place write at " + At(kMiddle), "SIGKILL", Route::InPlace,
-         {kKilled, CutAt(kMiddle), kComplete}, KilledBy({Kind::KilledInWrite, SavedFile::EditedFile, kMiddle}), HardLink},
+         {kKilled, CutAt(kMiddle), kComplete}, KilledBy({Kind::KilledInWrite, SavedFile::EditedFile, kMiddle}),
+         HardLink},
     };
     for (const FaultCase& c : cases) RunFaultCase(c);
 }

@@ -80,7 +80,8 @@ SaveScene::SaveScene()
     window.dialogAnswers = {iniPath};
     LoadCommand(window, platform);
     // Edits spread over the text, and a line more, so the new text differs early and is longer than 64 KiB.
-    for (const char* key : {"Bloom", "MotionBlur", "DepthOfField", "Fullscreen", "UseVsync"}) window.document.SetValues(key, "TRUE");
+    for (const char* key : {"Bloom", "MotionBlur", "DepthOfField", "Fullscreen", "UseVsync"})
+        window.document.SetValues(key, "TRUE");
     window.document.SetValues("DetailMode", "2");
     window.document.Add("; edited by Prismvale " + std::string(160, '='));
     newBytes = window.document.Text();
