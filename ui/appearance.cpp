@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QStyleOption>
 #include <QStyleFactory>
 
 #include "ui/hints.h"
@@ -12,6 +14,18 @@ int PrismvaleStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
                               QStyleHintReturn* returnData) const {
     if (hint == SH_ToolTip_WakeUpDelay) return Hints::kWakeUpMs;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void PrismvaleStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Fusion draws no hover on tabs: a tab under the pointer gets a light wash of the highlight colour.
+    const QStyle::State hot = State_MouseOver | State_Enabled;
+    if (element == CE_TabBarTabShape && (option->state & hot) == hot && !(option->state & State_Selected)) {
+        QColor wash = option->palette.color(QPalette::Highlight);
+        wash.setAlpha(48);
+        painter->fillRect(option->rect.adjusted(2, 2, -2, -1), wash);
+    }
 }
 
 QFont WindowFont() {

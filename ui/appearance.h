@@ -9,13 +9,15 @@ class QApplication;
 inline constexpr char kApplicationTitle[] = "Prismvale";
 
 // The look the window's pixel layout is drawn for: Qt's Fusion style everywhere, with hints that come up
-// after 500 ms.
+// after 500 ms and page tabs that light up under the pointer (hot tracking).
 class PrismvaleStyle final : public QProxyStyle {
     Q_OBJECT
 public:
     PrismvaleStyle();
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 };
 
 // The window's font: "MS Sans Serif" at 8 points (11 pixels), or where that face is missing the near face

@@ -1,6 +1,9 @@
 // The window as Part 2.1 lays it out: all 46 components in one table, the window itself, fonts that fit.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionTab>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyle>
@@ -221,6 +224,24 @@ TEST_F(LayoutTest, TheWindow) {
     // The status bar's one panel stretches over the whole bar.
     EXPECT_GT(form_->StatusPanel()->width(), 700);
     EXPECT_TRUE(form_->StatusPanel()->text().isEmpty());
+}
+
+// Hot tracking: a tab under the pointer is drawn otherwise than one that is not.
+TEST_F(LayoutTest, ATabLightsUpUnderThePointer) {
+    auto* tabs = form_->PageControl1->findChild<QTabBar*>();
+    auto draw = [&](bool hot) {
+        QStyleOptionTab option;
+        option.initFrom(tabs);
+        option.rect = QRect(0, 0, tabs->tabRect(1).width(), tabs->tabRect(1).height());
+        option.text = tabs->tabText(1);
+        option.state = QStyle::State_Enabled | (hot ? QStyle::State_MouseOver : QStyle::State_None);
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        tabs->style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, tabs);
+        return image;
+    };
+    EXPECT_NE(draw(true), draw(false));
 }
 
 TEST_F(LayoutTest, NoFileAtStart) {
