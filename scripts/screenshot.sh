@@ -5,7 +5,7 @@
 #   scripts/screenshot.sh [PROGRAM] [OUTPUT.png] [PAGE]
 #
 # PROGRAM defaults to build/prismvale, OUTPUT to docs/screenshot.png, PAGE (1 to 5, the page shown) to 1.
-# Needs: xvfb (xvfb-run), xdotool, imagemagick (import).
+# Needs: xvfb (xvfb-run), imagemagick (import, convert); xdotool for a PAGE other than 1.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -71,25 +71,29 @@ mkdir -p "$(dirname "$output")"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work/app/prismvale" "$output" "$page" <<'SHOT'
 set -euo pipefail
 program=$1 output=$2 page=$3
+# With no window manager the window's client area stands exactly where the program puts it.
+grab() { import -window root -crop 798x515+339+341 +repage "$1"; }
 cd /  # any working folder: the program finds Options.ini beside itself
 "$program" &
 pid=$!
-window=
+# Up once the area is no longer the black of the empty screen.
+up=
 for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Prismvale$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
+  grab "$output"
+  if [ "$(convert "$output" -format '%[fx:mean>0.5]' info:)" = 1 ]; then up=1; break; fi
   sleep 0.1
 done
-if [ -z "$window" ]; then echo "the window did not come up" >&2; kill "$pid"; exit 1; fi
+if [ -z "$up" ]; then echo "the window did not come up" >&2; kill "$pid"; exit 1; fi
 # Another page: Tab from "Load" along the tab order (Memo1, Memo2, "Save") to the page tabs, then Right.
 if [ "$page" != 1 ]; then
+  window=$(xdotool search --onlyvisible --name '^Prismvale$' | head -n 1)
   xdotool windowfocus --sync "$window"
   sleep 0.3
   xdotool key Tab Tab Tab Tab
   for _ in $(seq 2 "$page"); do xdotool key Right; done
 fi
 sleep 1
-import -window "$window" "$output"
+grab "$output"
 kill "$pid"
 wait "$pid" || true
 SHOT
