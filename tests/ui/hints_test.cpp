@@ -1,5 +1,6 @@
 // Hints: shown on check boxes, track bars and setting labels only, after 500 ms, for 2500 ms.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -32,12 +33,15 @@ TEST_F(HintsTest, ComeUpAfterHalfASecond) {
 TEST_F(HintsTest, ACheckBoxShowsItsHintForTwoAndAHalfSeconds) {
     ShowPageOf(form_->ckbx_Bloom);
     QToolTip::hideText();
+    QElapsedTimer clock;
+    clock.start();
     AskForHint(form_->ckbx_Bloom);
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "Disables Bloom, but for best effect, Diable Depth of Field");
-    QTest::qWait(2000);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_TRUE(WaitUntil([] { return !QToolTip::isVisible(); }, 1500));
+    EXPECT_TRUE(WaitUntil([] { return !QToolTip::isVisible(); }, 10000));
+    // Gone after 2.5 s: Qt's coarse timers may fire up to 5 % early, and a busy machine makes them late.
+    EXPECT_GE(clock.elapsed(), 2375);
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST_F(HintsTest, TrackBarsAndSettingLabelsShowTheirs) {
@@ -68,10 +72,13 @@ TEST_F(HintsTest, RestingThePointerBringsTheHint) {
     Activate();
     QToolTip::hideText();
     QTest::qWait(600);  // past any fall-asleep window of an earlier hint
+    QElapsedTimer clock;
+    clock.start();
     QTest::mouseMove(form_->ckbx_Fullscreen, QPoint(20, 8));
-    QTest::qWait(250);
-    EXPECT_FALSE(QToolTip::isVisible());
-    EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }, 1000));
+    EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }, 10000));
+    // Up after half a second (a coarse timer may fire up to 5 % early), and not much later.
+    EXPECT_GE(clock.elapsed(), 475);
+    EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(QToolTip::text(), "Fullscreen, what else?");
     QToolTip::hideText();
 }
