@@ -351,7 +351,7 @@ void TForm1::FormCreate(QObject*) {
     for (std::string_view name : kCheckBoxes) SetHint(name);
     for (std::string_view name : kLabels) SetHint(name);
     for (std::string_view name : kTrackBars) SetHint(name);
-    // The file part (Part 3.1).
+    // The file part: the program's folder, the remembered folder and its UTEngine.ini.
     LoadAtStart(*this, platform_);
 }
 

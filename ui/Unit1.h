@@ -1,6 +1,6 @@
 #pragma once
 
-// Unit1: the main window TForm1 and its one global reference Form1 (Part 2.1).
+// Unit1: the main window TForm1 and its one global reference Form1.
 
 #include <QWidget>
 
@@ -116,7 +116,7 @@ public:
     void FormCreate(QObject* Sender);
     void tb_ParticleLODBiasChange(QObject* Sender);
 
-    // Reads the 28 settings from Memo1 into the controls and flags (Part 1.3); raises nothing.
+    // Reads the 28 settings from Memo1 into the controls and flags; raises nothing.
     void ParseSettings() override;
 
     // One valid flag per setting, false until ParseSettings reads it well.
@@ -149,9 +149,9 @@ public:
     bool valid_ShadowFilterQualityBias = false;
     bool valid_ParticleLODBias = false;
 
-    // The full path of the engine ini being edited (Parts 3.1, 3.2, 3.3), file-system bytes.
+    // The full path of the engine ini being edited, file-system bytes.
     std::string IniFileName;
-    // The program's own folder, ending with a separator (Part 3.1).
+    // The program's own folder, ending with a separator.
     std::string ExeDir;
 
     // FileWindow: what the file commands use.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStyleFactory>
@@ -45,5 +46,7 @@ void InitializeApplication(QApplication& application) {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setStyle(new PrismvaleStyle);
+    // Embedded in the program itself; the test programs carry no icon and keep Qt's default.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/prismvale.png")));
     (void)application;
 }

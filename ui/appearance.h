@@ -24,5 +24,5 @@ public:
 // "Liberation Sans" (Debian's fonts-liberation2) at the same pixel size.
 QFont WindowFont();
 
-// Sets the application title (display name and name) and the style. Step 2 of the start sequence.
+// Sets the application title (display name and name), the style and the window icon. Step 2 of the start sequence.
 void InitializeApplication(QApplication& application);

@@ -25,7 +25,7 @@ void CreateForm(Form*& reference, Args&&... args) {
 // CreateForm for the main window: TForm1 into Form1.
 void CreateForm1(const Platform& platform);
 
-// The program's start sequence (Part 2.1), inside one guard: initialise the application object, set its
+// The program's start sequence, inside one guard: initialise the application object, set its
 // title, create the main window with createForm, run (show Form1 and deliver events until it is closed).
 // An Exception that reaches the guard is shown in the error box; anything else thrown shows an empty box.
 // Gives 0, the process's exit code, in every case.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-// The window's 46 components as the form lays them out (Part 2.1): one row each, in layout order (the
+// The window's 46 components as the form lays them out: one row each, in layout order (the
 // window's own components, the five pages, then each page's components).
 
 enum class ComponentKind { Label, Button, Memo, StatusBar, PageControl, OpenDialog, TabSheet, CheckBox, TrackBar };

@@ -1,4 +1,4 @@
-// The window as Part 2.1 lays it out: all 46 components in one table, the window itself, fonts that fit.
+// The window as it is laid out: all 46 components in one table, the window itself, fonts that fit.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -44,7 +44,7 @@ const char* const kParticle =
 const char* const kShadow = "If Shadows are Enabled, this will increase their Quality, but i noticed no effect yet..";
 const char* const kAniso = "More Anisotrophy will cause sharper Textures, but decrease Performance";
 
-// Part 2.1's tables, written out again here so the test does not read the program's own table.
+// The layout tables, written out again here so the test does not read the program's own table.
 const std::vector<Expected> kExpected = {
     {"Label1", "Label", "", 8, 0, kAuto, 13, kNone, nullptr, ""},
     {"btnLoad", "Button", "", 8, 456, 75, 25, 0, "Load", ""},
