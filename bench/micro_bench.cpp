@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <malloc.h>
 #include <string>
 
 #include "bench/headless_window.h"
@@ -138,6 +139,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     gDir = dir;
+    // Every timed run works in memory the process already holds, the plain work and ours alike. Left to
+    // itself the allocator hands large blocks back to the system between runs, and on a virtual machine the
+    // next first touch of each page can cost more than the copying being measured; which side pays it
+    // would then depend on block sizes, not on the work. The fresh-process cost shows in the side-by-side.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
     for (const std::string size : {"10KB", "10MB", "100MB"}) {
         Register("ReadPlain", ReadPlain, size, 5);
         Register("Load", Load, size, 5);
