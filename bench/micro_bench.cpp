@@ -125,6 +125,7 @@ void Register(const char* task, void (*fn)(benchmark::State&, const std::string&
               int repetitions) {
     benchmark::RegisterBenchmark((std::string(task) + "/" + name).c_str(), fn, name)
         ->Repetitions(repetitions)
+        ->MinTime(0.2)  // per repetition; nine of them give a steady median within the script's ten minutes
         ->ReportAggregatesOnly(true)
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
@@ -146,11 +147,11 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
     for (const std::string size : {"10KB", "10MB", "100MB"}) {
-        Register("ReadPlain", ReadPlain, size, 5);
-        Register("Load", Load, size, 5);
-        Register("SavePlain", SavePlain, size, 5);
-        Register("Save", Save, size, 5);
-        Register("ParseSettings", ParseSettings, size, 5);
+        Register("ReadPlain", ReadPlain, size, 9);
+        Register("Load", Load, size, 9);
+        Register("SavePlain", SavePlain, size, 9);
+        Register("Save", Save, size, 9);
+        Register("ParseSettings", ParseSettings, size, 9);
     }
     for (const std::string lines : {"1klines", "1Mlines"})
         benchmark::RegisterBenchmark(("LineLookup/" + lines).c_str(), LineLookup, lines)
