@@ -48,5 +48,7 @@ void InitializeApplication(QApplication& application) {
     QApplication::setStyle(new PrismvaleStyle);
     // Embedded in the program itself; the test programs carry no icon and keep Qt's default.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/prismvale.png")));
+    // Ties the window to the installed desktop entry where the desktop asks for it (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.prismvale.Prismvale"));
     (void)application;
 }
