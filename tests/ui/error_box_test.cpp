@@ -15,28 +15,31 @@
 
 namespace {
 
-struct TextCase {
-    std::string message;
-    std::string shown;
-};
-
-class BoxTextTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(BoxTextTest, FullStopAfterALastByteAboveTheFullStop) {
-    EXPECT_EQ(ErrorBox::BoxText(GetParam().message), GetParam().shown);
+TEST(BoxText, FullStopAfterALastByteAboveTheFullStop) {
+    const struct {
+        std::string message, shown;
+    } cases[] = {
+        {"Cannot open file /x/a.ini", "Cannot open file /x/a.ini."},
+        {"Cannot open file C:\\Games\\UTEngine", "Cannot open file C:\\Games\\UTEngine."},
+        {"List index out of bounds (0)", "List index out of bounds (0)"},
+        {"", ""},
+        {"Stream write error", "Stream write error."},
+        {"ends in a digit 7", "ends in a digit 7."},
+        {"dir\\", "dir\\."},
+        {"drive:", "drive:."},
+        {"why?", "why?."},
+        {"slash/", "slash/."},
+        {"caf\xE9", "caf\xE9."},
+        {"utf-8 \xC3\xA9", "utf-8 \xC3\xA9."},
+        {"done.", "done."},
+        {"bang!", "bang!"},
+        {"quoted\"", "quoted\""},
+        {"space ", "space "},
+        {"dash-", "dash-"},
+        {"comma,", "comma,"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorBox::BoxText(c.message), c.shown) << c.message;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Rule, BoxTextTest,
-    testing::Values(TextCase{"Cannot open file /x/a.ini", "Cannot open file /x/a.ini."},
-                    TextCase{"Cannot open file C:\\Games\\UTEngine", "Cannot open file C:\\Games\\UTEngine."},
-                    TextCase{"List index out of bounds (0)", "List index out of bounds (0)"},
-                    TextCase{"", ""}, TextCase{"Stream write error", "Stream write error."},
-                    TextCase{"ends in a digit 7", "ends in a digit 7."}, TextCase{"dir\\", "dir\\."},
-                    TextCase{"drive:", "drive:."}, TextCase{"why?", "why?."}, TextCase{"slash/", "slash/."},
-                    TextCase{"caf\xE9", "caf\xE9."}, TextCase{"utf-8 \xC3\xA9", "utf-8 \xC3\xA9."},
-                    TextCase{"done.", "done."}, TextCase{"bang!", "bang!"}, TextCase{"quoted\"", "quoted\""},
-                    TextCase{"space ", "space "}, TextCase{"dash-", "dash-"}, TextCase{"comma,", "comma,"}));
 
 TEST(ErrorBoxRecorder, RecordsTheRealBoxWithoutItsModalLoop) {
     ErrorBox::Recorder recorder;
