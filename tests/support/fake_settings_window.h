@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "settings/controls.h"
+#include "settings/line_list.h"
 #include "settings/settings_logic.h"
 
-// Controls that behave as the window's do: a changed state runs the handler before the setter returns.
+// Controls without a display that behave as the window's do: a changed state runs the handler before the
+// setter returns. Shared by the tests of the settings model and of the file commands.
 
 class FakeControl : public IControl {
 public:
