@@ -1,18 +1,18 @@
-// The pane update of one control change: rewriting the Bloom line in the text pane's line list,
-// which touches only that line's block. Needs a display; scripts/bench runs it offscreen.
+// The pane update of one control change: rewriting the Bloom line in the window's text pane, whose
+// line list touches only that line's block. Needs a display; scripts/bench runs it offscreen.
 // Reads 1klines.ini and 1Mlines.ini from the folder in PRISMVALE_BENCH_DIR.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "bench/sample_median.h"
-#include "ui/memo_lines.h"
+#include "ui/Unit1.h"
+#include "ui/appearance.h"
 
 namespace {
 
@@ -21,11 +21,10 @@ std::string gDir;
 void PaneUpdate(benchmark::State& state, const std::string& name) {
     TStringList file;
     file.LoadFromFile(gDir + "/" + name + ".ini");
-    QPlainTextEdit pane;
-    pane.setReadOnly(true);
-    pane.resize(800, 600);
-    pane.show();
-    MemoLines lines(pane);
+    // The program's own window, so the pane has the program's settings (no wrapping, no undo).
+    TForm1 window;
+    window.show();
+    TStrings& lines = window.DocumentLines();
     lines.Assign(file);
     QApplication::processEvents();
     // The lookup is timed on its own elsewhere; here only the line's replacement in the pane counts.
@@ -54,6 +53,7 @@ int main(int argc, char** argv) {
     }
     gDir = dir;
     QApplication app(argc, argv);
+    InitializeApplication(app);
     for (const std::string name : {"1klines", "1Mlines"})
         benchmark::RegisterBenchmark(("PaneUpdate/" + name).c_str(), PaneUpdate, name)
             ->UseManualTime()
