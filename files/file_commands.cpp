@@ -9,9 +9,9 @@ namespace {
 const std::string kSeparator(1, kPathSeparator);
 
 // Makes the lines the document and reads its settings; the path goes to the status bar.
-void ShowDocument(FileWindow& window, const TStrings& lines, const std::string& statusText) {
+void ShowDocument(FileWindow& window, TStrings&& lines, const std::string& statusText) {
     window.SetStatusText(statusText);
-    window.DocumentLines().Assign(lines);
+    window.DocumentLines().Assign(std::move(lines));
     window.ParseSettings();
 }
 
@@ -32,7 +32,7 @@ void LoadAtStart(FileWindow& window, const Platform& platform) {
     TStringList lines;
     lines.LoadFromFile(iniPath);
     window.IniFileNameField() = iniPath;
-    ShowDocument(window, lines, *remembered + "UTEngine.ini");
+    ShowDocument(window, std::move(lines), *remembered + "UTEngine.ini");
 }
 
 void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io) {
@@ -46,7 +46,7 @@ void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     TStringList lines;
     lines.LoadFromFile(*chosen);
     window.IniFileNameField() = *chosen;
-    ShowDocument(window, lines, *chosen);
+    ShowDocument(window, std::move(lines), *chosen);
     WriteRememberedFolder(optionsPath, PathFolder(*chosen, kPathSeparator), io);
 }
 

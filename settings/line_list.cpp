@@ -100,6 +100,11 @@ void TStrings::Clear() { SetLines({}); }
 
 void TStrings::Assign(const TStrings& other) { SetLines(other.lines_); }
 
+void TStrings::Assign(TStrings&& other) {
+    SetLines(std::move(other.lines_));
+    other.SetLines({});
+}
+
 void TStrings::SetLines(std::vector<std::string> lines) {
     lines_ = std::move(lines);
     LinesReplaced();

@@ -25,6 +25,8 @@ public:
     void Delete(int index);
     void Clear();
     void Assign(const TStrings& other);
+    // Takes the other list's lines over instead of copying them; the other list is left empty.
+    void Assign(TStrings&& other);
     void SetLines(std::vector<std::string> lines);
 
     int IndexOfName(std::string_view name) const;

@@ -168,6 +168,12 @@ TEST(Strings, AddClearAssign) {
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(copy.Count(), 2) << "the copy does not share the other list's lines";
+
+    TStringList taker;
+    taker.Add("old");
+    taker.Assign(std::move(copy));
+    EXPECT_EQ(taker.Lines(), (Lines{"a", ""}));
+    EXPECT_EQ(copy.Count(), 0);
 }
 
 struct LookupCase {
