@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "bench/headless_controls.h"
 #include "files/file_window.h"
 #include "settings/settings_logic.h"
+#include "tests/support/headless_settings.h"
 
 // The program's window without Qt Widgets: the document, the message list, the 28 controls wired to
 // the real change handlers, and the fields the file commands use. The open dialog "picks" a fixed path.
@@ -22,11 +20,11 @@ public:
     void SetStatusText(const std::string&) override {}
     void SetDialogInitialDir(const std::string&) override {}
     std::optional<std::string> ExecuteOpenDialog() override { return dialogChoice; }
-    void ParseSettings() override { ReadSettings(form_); }
+    void ParseSettings() override { ReadSettings(controls_.form); }
 
-    HeadlessCheckBox& CheckBox(std::string_view name);
+    HeadlessCheckBox& CheckBox(std::string_view name) { return controls_.CheckBox(name); }
     // Every control and flag as after window creation; the document and messages stay.
-    void ResetControls();
+    void ResetControls() { controls_.Reset(); }
 
     std::optional<std::string> dialogChoice;
 
@@ -34,11 +32,7 @@ private:
     TStrings& document_;
     TStringList messages_;
     HeadlessControl saveButton_;
-    std::array<bool, kSettingCount> valid_{};
-    std::array<std::unique_ptr<HeadlessCheckBox>, kSettingCount> checkBoxes_;
-    std::array<std::unique_ptr<HeadlessTrackBar>, kSettingCount> trackBars_;
-    std::array<HeadlessControl, kSettingCount> labels_;
-    SettingsForm form_;
+    HeadlessSettingControls controls_{document_, messages_, saveButton_};
     std::string iniFileName_;
     std::string exeDir_;
 };

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "fuzz/check.h"
-#include "fuzz/fake_window.h"
 #include "fuzz/reference_int.h"
 #include "fuzz/reference_text.h"
+#include "tests/support/fake_settings_window.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK((kSettings[i].kind == SettingKind::Switch) == kRows[i].isSwitch);
     }
 
-    FakeWindow window(TrackRanges());
+    FakeSettingsWindow window(TrackRanges());
     std::array<State, kSettingCount> model{};
     for (std::size_t reading = 0; reading < texts.size(); ++reading) {
         const std::vector<std::string> before = SplitLines(texts[reading]);
@@ -228,12 +228,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const State& state = model[i];
             FUZZ_CHECK(window.valid[i] == state.valid);
             if (kRows[i].isSwitch) {
-                FUZZ_CHECK(window.boxes[i].Checked() == state.checked);
-                FUZZ_CHECK(window.boxes[i].Enabled() == state.enabled);
+                FUZZ_CHECK(window.CheckBox(i).Checked() == state.checked);
+                FUZZ_CHECK(window.CheckBox(i).Enabled() == state.enabled);
             } else {
-                FUZZ_CHECK(window.bars[i].Position() == state.position);
-                FUZZ_CHECK(window.bars[i].Enabled() == state.enabled);
-                FUZZ_CHECK(window.labels[i].Enabled() == state.enabled);
+                FUZZ_CHECK(window.TrackBar(i).Position() == state.position);
+                FUZZ_CHECK(window.TrackBar(i).Enabled() == state.enabled);
+                FUZZ_CHECK(window.Label(i).Enabled() == state.enabled);
             }
         }
     }

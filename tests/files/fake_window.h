@@ -34,5 +34,5 @@ public:
     std::vector<std::string> dialogStartFolders;  // the initial folder at each run of the dialog
     int parseCount = 0;
     std::function<void()> onParse;  // runs after each reading of the settings
-    FakeControl& saveButton = settings.saveButton;
+    HeadlessControl& saveButton = settings.saveButton;
 };
