@@ -18,7 +18,7 @@
 #include "settings/settings_logic.h"
 #include "settings/settings_table.h"
 
-class HeadlessControl : public IControl {
+class HeadlessControl final : public IControl {
 public:
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
@@ -27,7 +27,7 @@ private:
     bool enabled_ = true;
 };
 
-class HeadlessCheckBox : public ICheckBox {
+class HeadlessCheckBox final : public ICheckBox {
 public:
     std::function<void()> OnClick;
     bool Enabled() const override { return enabled_; }
@@ -49,7 +49,7 @@ private:
     bool checked_ = false;
 };
 
-class HeadlessTrackBar : public ITrackBar {
+class HeadlessTrackBar final : public ITrackBar {
 public:
     HeadlessTrackBar(int min, int max) : min_(min), max_(max) {}
     std::function<void()> OnChange;
