@@ -109,7 +109,7 @@ T* TForm1::Make(std::string_view name) {
         widget = new T(parent);
     }
     widget->setObjectName(Text(name));
-    if (row.kind != ComponentKind::TabSheet && row.kind != ComponentKind::OpenDialog)
+    if (row.kind != ComponentKind::TabSheet)
         widget->setGeometry(row.left, row.top, row.width == kAutoWidth ? 0 : row.width, row.height);
     if (!row.accessibleName.empty()) widget->setAccessibleName(Text(row.accessibleName));
     components_[row.name] = widget;
@@ -133,7 +133,9 @@ void TForm1::BuildComponents() {
     btnSave = Make<Button>("btnSave");
     StatusBar1 = Make<QStatusBar>("StatusBar1");
     PageControl1 = Make<QTabWidget>("PageControl1");
-    OpenDialog1 = Make<OpenDialog>("OpenDialog1");
+    // The dialog is no widget and has no place in the window; it builds Qt's dialog on its first run.
+    OpenDialog1 = new OpenDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
 
     // Memo1: the document, read-only but selectable, both scroll bars, lines never wrapped.
     Memo1->setReadOnly(true);

@@ -167,7 +167,7 @@ public:
     TStrings& MessageLines();
     // The status bar's one panel.
     QLabel* StatusPanel() const { return statusPanel_; }
-    // A component by its name, or null.
+    // A component by its name, or null; OpenDialog1, which is no widget, is not among them.
     QWidget* Component(std::string_view name) const;
 
     static const Platform& DefaultPlatform();

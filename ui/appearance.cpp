@@ -1,7 +1,6 @@
 #include "ui/appearance.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
 #include <QStyleOption>
@@ -30,12 +29,10 @@ void PrismvaleStyle::drawControl(ControlElement element, const QStyleOption* opt
 }
 
 QFont WindowFont() {
-    static const QString family = [] {
-        const QString wanted = QStringLiteral("MS Sans Serif");
-        const QStringList installed = QFontDatabase::families();
-        return installed.contains(wanted, Qt::CaseInsensitive) ? wanted : QStringLiteral("Liberation Sans");
-    }();
-    QFont font(family);
+    // A family list, not a look-up in the font listing: listing every installed font slows the start,
+    // and Qt falls back to the second face by itself where the first is missing.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setPixelSize(11);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);

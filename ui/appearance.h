@@ -21,7 +21,7 @@ public:
 };
 
 // The window's font: "MS Sans Serif" at 8 points (11 pixels), or where that face is missing the near face
-// "Liberation Sans" (Debian's fonts-liberation2) at the same pixel size.
+// "Liberation Sans" (Debian's fonts-liberation2) at the same pixel size; both are in the font's family list.
 QFont WindowFont();
 
 // Sets the application title (display name and name), the style and the window icon. Step 2 of the start sequence.

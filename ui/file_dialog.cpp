@@ -10,14 +10,22 @@ std::optional<QString> nextFileName;
 
 }  // namespace
 
-OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent) {
-    setOption(QFileDialog::DontUseNativeDialog, true);
-    setOption(QFileDialog::HideNameFilterDetails, true);
-    setAcceptMode(QFileDialog::AcceptOpen);
-    setFileMode(QFileDialog::AnyFile);  // no check that a typed file exists
-    setNameFilters(Filters());
-    selectNameFilter(Filters().first());
-    setDirectory(QDir::homePath());
+OpenDialog::OpenDialog(QWidget* parent) : QObject(parent), window_(parent) {}
+
+OpenDialog::~OpenDialog() { delete dialog_; }
+
+QFileDialog& OpenDialog::Dialog() {
+    if (!dialog_) {
+        dialog_ = new QFileDialog(window_);
+        dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog_->setOption(QFileDialog::HideNameFilterDetails, true);
+        dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog_->setFileMode(QFileDialog::AnyFile);  // no check that a typed file exists
+        dialog_->setNameFilters(Filters());
+        dialog_->selectNameFilter(Filters().first());
+        dialog_->setDirectory(QDir::homePath());
+    }
+    return *dialog_;
 }
 
 const QStringList& OpenDialog::Filters() {
@@ -37,13 +45,14 @@ std::optional<std::string> OpenDialog::Execute() {
         if (name.isEmpty()) return std::nullopt;
         return QFile::encodeName(name).toStdString();
     }
+    QFileDialog& dialog = Dialog();
     if (!initialDir_.empty()) {
         const QString folder = QFile::decodeName(QByteArray::fromStdString(initialDir_));
-        if (QFileInfo(folder).isDir()) setDirectory(folder);
+        if (QFileInfo(folder).isDir()) dialog.setDirectory(folder);
     }
-    if (!lastConfirmedName_.isEmpty()) selectFile(lastConfirmedName_);
-    if (exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = selectedFiles();
+    if (!lastConfirmedName_.isEmpty()) dialog.selectFile(lastConfirmedName_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     lastConfirmedName_ = QFileInfo(chosen.first()).fileName();
     return QFile::encodeName(QDir::toNativeSeparators(chosen.first())).toStdString();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -25,21 +26,55 @@ void CloseAnyDialogAfter(int ms) {
     });
 }
 
-TEST_F(OpenDialogTest, IsQtsOwnDialogWithTheThreeFilters) {
+// The window's dialogs: Qt's file dialogs among its children.
+QList<QFileDialog*> FileDialogsOf(TForm1* form) { return form->findChildren<QFileDialog*>(); }
+
+// The file dialog open now, or null.
+QFileDialog* ShownFileDialog() {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// Types name into the shown dialog as a user types it, then Enter.
+void TypeName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+TEST_F(OpenDialogTest, IsOneObjectOfTheWindowThatBuildsNoDialogAtStart) {
     OpenDialog* dialog = form_->OpenDialog1;
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->objectName(), "OpenDialog1");
     EXPECT_EQ(dialog->parent(), form_);
-    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_TRUE(dialog->testOption(QFileDialog::HideNameFilterDetails));
-    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
-    EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
-    EXPECT_EQ(dialog->nameFilters(),
-              QStringList({"UTEngine.ini (UTEngine.ini)", "*.ini (*.ini)", "All (*)"}));
-    EXPECT_TRUE(dialog->selectedNameFilter().startsWith("UTEngine.ini")) << dialog->selectedNameFilter().toStdString();
-    EXPECT_EQ(QDir(dialog->directory()), QDir::home());
+    EXPECT_EQ(form_->findChild<OpenDialog*>(), dialog);
     EXPECT_TRUE(dialog->InitialDir().empty());
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(FileDialogsOf(form_).isEmpty());
+    // The seam answers without building it either.
+    OpenDialog::setNextFileName(QStringLiteral("/games/Config/UTEngine.ini"));
+    form_->ExecuteOpenDialog();
+    EXPECT_TRUE(FileDialogsOf(form_).isEmpty());
+    // Built on demand once, as a dialog of the window, and kept.
+    QFileDialog* built = &dialog->Dialog();
+    EXPECT_EQ(built->parentWidget(), form_);
+    EXPECT_TRUE(built->isWindow());
+    EXPECT_EQ(FileDialogsOf(form_), QList<QFileDialog*>({built}));
+    EXPECT_EQ(&dialog->Dialog(), built);
+}
+
+TEST_F(OpenDialogTest, IsQtsOwnDialogWithTheThreeFilters) {
+    QFileDialog& dialog = form_->OpenDialog1->Dialog();
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_TRUE(dialog.testOption(QFileDialog::HideNameFilterDetails));
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
+    EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+    EXPECT_EQ(dialog.nameFilters(), QStringList({"UTEngine.ini (UTEngine.ini)", "*.ini (*.ini)", "All (*)"}));
+    EXPECT_TRUE(dialog.selectedNameFilter().startsWith("UTEngine.ini")) << dialog.selectedNameFilter().toStdString();
+    EXPECT_EQ(QDir(dialog.directory()), QDir::home());
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(OpenDialogTest, TheSeamAnswersWithoutShowingAnything) {
@@ -53,31 +88,66 @@ TEST_F(OpenDialogTest, TheSeamAnswersWithoutShowingAnything) {
 TEST_F(OpenDialogTest, TheRealDialogStartsInTheInitialFolderAndTakesATypedMissingName) {
     form_->SetDialogInitialDir(Bytes(folder_.path()) + "/");
     QString shownIn;
+    QFileDialog* shown = nullptr;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<OpenDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
+        QFileDialog* dialog = ShownFileDialog();
+        if (!dialog) return;
         poll.stop();
+        shown = dialog;
         shownIn = dialog->directory().absolutePath();
-        // Typed as a user types it, then Enter.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->clear();
-        QTest::keyClicks(name, QStringLiteral("missing.ini"));
-        QTest::keyClick(name, Qt::Key_Return);
+        TypeName(dialog, QStringLiteral("missing.ini"));
     });
     poll.start(20);
     CloseAnyDialogAfter(5000);
     const std::optional<std::string> chosen = form_->ExecuteOpenDialog();
+    EXPECT_EQ(shown, &form_->OpenDialog1->Dialog());
     EXPECT_EQ(shownIn, QDir(folder_.path()).absolutePath());
     EXPECT_EQ(chosen, std::optional<std::string>(Bytes(folder_.filePath("missing.ini"))));
+}
+
+// The dialog is kept: the next run is the same dialog, with the filter and name confirmed last.
+TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
+    form_->SetDialogInitialDir(Bytes(folder_.path()) + "/");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* dialog = ShownFileDialog();
+        if (!dialog) return;
+        poll.stop();
+        dialog->selectNameFilter(OpenDialog::Filters().at(1));
+        TypeName(dialog, QStringLiteral("Other.ini"));
+    });
+    poll.start(20);
+    CloseAnyDialogAfter(5000);
+    ASSERT_EQ(form_->ExecuteOpenDialog(), std::optional<std::string>(Bytes(folder_.filePath("Other.ini"))));
+
+    QFileDialog* first = &form_->OpenDialog1->Dialog();
+    QFileDialog* shown = nullptr;
+    QString filter, name;
+    QTimer poll2;
+    QObject::connect(&poll2, &QTimer::timeout, [&] {
+        QFileDialog* dialog = ShownFileDialog();
+        if (!dialog) return;
+        poll2.stop();
+        shown = dialog;
+        filter = dialog->selectedNameFilter();
+        name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    poll2.start(20);
+    CloseAnyDialogAfter(5000);
+    EXPECT_EQ(form_->ExecuteOpenDialog(), std::nullopt);
+    EXPECT_EQ(shown, first);
+    EXPECT_EQ(FileDialogsOf(form_).size(), 1);
+    EXPECT_TRUE(filter.startsWith("*.ini")) << filter.toStdString();
+    EXPECT_EQ(name, "Other.ini");
 }
 
 TEST_F(OpenDialogTest, CancellingTheRealDialogGivesNothing) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<OpenDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
+        QFileDialog* dialog = ShownFileDialog();
+        if (!dialog) return;
         poll.stop();
         dialog->reject();
     });

@@ -25,7 +25,7 @@ constexpr int kNone = -1;
 
 struct Expected {
     const char* name;
-    const char* kind;    // the widget class
+    const char* kind;    // the class (a widget's, or the dialog object's)
     const char* parent;  // "" the window, "PageControl1" a page, else the page
     int left, top, width, height;  // kAuto width: a label as wide as its caption; pages and dialog: none
     int tabOrder;
@@ -136,11 +136,20 @@ TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
     std::map<std::string, std::vector<std::pair<int, std::string>>> tabStops;  // parent -> (order, name)
     for (const Expected& e : kExpected) {
         SCOPED_TRACE(e.name);
-        auto* widget = form_->findChild<QWidget*>(Q(e.name));
+        QObject* object = form_->findChild<QObject*>(Q(e.name));
+        ASSERT_NE(object, nullptr);
+        // Kind.
+        EXPECT_STREQ(object->metaObject()->className(), e.kind);
+        // The dialog is an object of the window, not a widget in it: nothing of it is laid out or shown.
+        if (std::string(e.name) == "OpenDialog1") {
+            EXPECT_EQ(object->parent(), form_);
+            EXPECT_FALSE(object->isWidgetType());
+            EXPECT_EQ(form_->Component(e.name), nullptr);
+            continue;
+        }
+        auto* widget = qobject_cast<QWidget*>(object);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget, form_->Component(e.name));
-        // Kind.
-        EXPECT_STREQ(widget->metaObject()->className(), e.kind);
         // Parent page.
         if (std::string(e.parent).empty()) {
             EXPECT_EQ(widget->parent(), form_);
@@ -162,11 +171,9 @@ TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
         EXPECT_EQ(widget->toolTip(), Q(e.hint));
         // Enabled: all but Save, which the first reading enables.
         EXPECT_EQ(widget->isEnabled(), std::string(e.name) != "btnSave");
-        // Visible: all but the hidden Label1 and the dialog, which only its own run shows.
-        // Of the pages only the first is shown.
+        // Visible: all but the hidden Label1. Of the pages only the first is shown.
         const std::string name = e.name;
-        const bool shown = name != "Label1" && name != "OpenDialog1" &&
-                           (std::string(e.parent) != "PageControl1" || name == "Tab_Texture");
+        const bool shown = name != "Label1" && (std::string(e.parent) != "PageControl1" || name == "Tab_Texture");
         EXPECT_EQ(!widget->isHidden(), shown);
         if (std::string(e.parent).empty() || std::string(e.parent) == "Tab_Texture") {
             EXPECT_EQ(widget->isVisible(), shown);
@@ -290,9 +297,12 @@ TEST_F(LayoutTest, Label1IsNeverVisible) {
 
 TEST_F(LayoutTest, WindowFontIsMsSansSerifOrItsNearFace) {
     const QFont font = form_->font();
-    EXPECT_TRUE(font.family() == "MS Sans Serif" || font.family() == "Liberation Sans") << font.family().toStdString();
+    EXPECT_EQ(font.families(), QStringList({"MS Sans Serif", "Liberation Sans"}));
     EXPECT_EQ(font.pixelSize(), 11);
-    EXPECT_EQ(QFontInfo(font).family(), font.family()) << "the face is installed";
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    // The face drawn: the first where it is installed, else the near face, never another one.
+    const QString drawn = QFontInfo(font).family();
+    EXPECT_TRUE(drawn == "MS Sans Serif" || drawn == "Liberation Sans") << drawn.toStdString();
     EXPECT_EQ(form_->ckbx_Bloom->font(), font);
     EXPECT_EQ(form_->Lab_DetailMode->font(), font);
 }
