@@ -28,22 +28,22 @@ ProbeRun RunProbe(const QString& mode) {
 const QString kErrorBox = QStringLiteral("|%1|%2|%3").arg(int(QMessageBox::Critical)).arg(int(QMessageBox::Ok)).arg(
     int(Qt::ApplicationModal));
 
-TEST(StartSequence, AThrownNonExceptionShowsAnEmptyBoxAndExitsWithZero) {
-    const ProbeRun run = RunProbe(QStringLiteral("throw-other"));
-    EXPECT_EQ(run.lines, QStringList({"BOX|Prismvale|" + kErrorBox, "EXIT|0|no window"}));
-    EXPECT_EQ(run.exitCode, 0);
-}
-
-TEST(StartSequence, AStandardExceptionIsNoExceptionOfTheProgramEither) {
-    const ProbeRun run = RunProbe(QStringLiteral("throw-std"));
-    EXPECT_EQ(run.lines, QStringList({"BOX|Prismvale|" + kErrorBox, "EXIT|0|no window"}));
-    EXPECT_EQ(run.exitCode, 0);
-}
-
-TEST(StartSequence, AnExceptionShowsItsMessageAndExitsWithZero) {
-    const ProbeRun run = RunProbe(QStringLiteral("throw-exception"));
-    EXPECT_EQ(run.lines, QStringList({"BOX|Prismvale|Cannot open file /x/a." + kErrorBox, "EXIT|0|no window"}));
-    EXPECT_EQ(run.exitCode, 0);
+// Whatever reaches the guard is shown once, its message only when it is one of the program's; the exit code is 0.
+TEST(StartSequence, AFailureAtStartShowsTheBoxAndExitsWithZero) {
+    const struct {
+        QString mode;
+        QString boxText;
+    } cases[] = {
+        {QStringLiteral("throw-other"), QString()},
+        {QStringLiteral("throw-std"), QString()},
+        {QStringLiteral("throw-exception"), QStringLiteral("Cannot open file /x/a.")},
+    };
+    for (const auto& c : cases) {
+        const ProbeRun run = RunProbe(c.mode);
+        EXPECT_EQ(run.lines, QStringList({"BOX|Prismvale|" + c.boxText + kErrorBox, "EXIT|0|no window"}))
+            << c.mode.toStdString();
+        EXPECT_EQ(run.exitCode, 0) << c.mode.toStdString();
+    }
 }
 
 TEST(StartSequence, RunsTheWindowUntilItIsClosed) {
