@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,14 @@ TEST(JoinLines, EndsEveryLineWithCrLf) {
 class TempFolder : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/prismvale-lines-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        // A new folder under the system's temporary folder; creating it fails when the name is
+        // taken, so tests running side by side never share one.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
+            const fs::path candidate = fs::temp_directory_path() / ("prismvale-lines-" + std::to_string(random()));
+            if (fs::create_directory(candidate)) folder_ = candidate;
+        }
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override { fs::remove_all(folder_); }
 
