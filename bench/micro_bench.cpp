@@ -10,11 +10,11 @@
 #include <malloc.h>
 #include <string>
 
-#include "bench/headless_window.h"
-#include "bench/plain_io.h"
-#include "bench/sample_median.h"
+#include "plain_io.h"
+#include "sample_median.h"
 #include "files/backup_name.h"
 #include "files/file_commands.h"
+#include "support/headless_file_window.h"
 
 namespace fs = std::filesystem;
 
@@ -80,13 +80,12 @@ void SavePlain(benchmark::State& state, const std::string& name) {
 void Save(benchmark::State& state, const std::string& name) {
     Workspace work(name, "save");
     const SystemPlatform platform;
-    TStringList document;
-    HeadlessWindow window(document);
-    window.ExeDirField() = work.folder;
-    window.IniFileNameField() = work.file;
-    document.LoadFromFile(work.file);
-    window.ParseSettings();
-    window.CheckBox("Bloom").SetChecked(false);
+    HeadlessFileWindow window;
+    window.SetProgramFolder(work.folder);
+    TStringList lines;
+    lines.LoadFromFile(work.file);
+    window.ShowDocument(work.file, std::move(lines), work.file);
+    window.settings.CheckBox("Bloom").SetChecked(false);
     for (auto _ : state) {
         SaveCommand(window, platform);
         state.PauseTiming();
@@ -97,14 +96,13 @@ void Save(benchmark::State& state, const std::string& name) {
 
 // Every timed reading is a first reading: the controls start as after window creation.
 void ParseSettings(benchmark::State& state, const std::string& name) {
-    TStringList document;
-    document.LoadFromFile(Input(name));
-    HeadlessWindow window(document);
+    FakeSettingsWindow window;
+    window.text.LoadFromFile(Input(name));
     for (auto _ : state) {
         state.PauseTiming();
-        window.ResetControls();
+        window.Reset();
         state.ResumeTiming();
-        window.ParseSettings();
+        ReadSettings(window.form);
     }
 }
 

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "bench/sample_median.h"
+#include "sample_median.h"
 #include "ui/Unit1.h"
 #include "ui/appearance.h"
 

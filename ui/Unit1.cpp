@@ -392,12 +392,22 @@ void TForm1::ParseSettings() { ReadSettings(*settingsForm_); }
 
 TStrings& TForm1::DocumentLines() { return *memo1Lines_; }
 
+const TStrings& TForm1::Document() const { return *memo1Lines_; }
+
 TStrings& TForm1::MessageLines() { return *memo2Lines_; }
 
-void TForm1::SetRunningFromCaption(const std::string& text) { Label1->SetCaption(FromFileSystem(text)); }
+void TForm1::SetProgramFolder(const std::string& folder) {
+    ExeDir = folder;
+    Label1->SetCaption(FromFileSystem("Running from: " + ExeDir));
+}
 
-void TForm1::SetStatusText(const std::string& path) { statusPanel_->setText(FromFileSystem(path)); }
+void TForm1::ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) {
+    IniFileName = path;
+    statusPanel_->setText(FromFileSystem(statusText));
+    memo1Lines_->Assign(std::move(lines));
+    ParseSettings();
+}
 
-void TForm1::SetDialogInitialDir(const std::string& folder) { OpenDialog1->SetInitialDir(folder); }
+void TForm1::SetChoiceFolder(const std::string& folder) { OpenDialog1->SetInitialDir(folder); }
 
-std::optional<std::string> TForm1::ExecuteOpenDialog() { return OpenDialog1->Execute(); }
+std::optional<std::string> TForm1::ChooseFile() { return OpenDialog1->Execute(); }

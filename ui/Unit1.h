@@ -117,7 +117,7 @@ public:
     void tb_ParticleLODBiasChange(QObject* Sender);
 
     // Reads the 28 settings from Memo1 into the controls and flags; raises nothing.
-    void ParseSettings() override;
+    void ParseSettings();
 
     // One valid flag per setting, false until ParseSettings reads it well.
     bool valid_SmoothFrameRate = false;
@@ -155,14 +155,20 @@ public:
     std::string ExeDir;
 
     // FileWindow: what the file commands use.
-    TStrings& DocumentLines() override;
-    std::string& IniFileNameField() override { return IniFileName; }
-    std::string& ExeDirField() override { return ExeDir; }
-    void SetRunningFromCaption(const std::string& text) override;
-    void SetStatusText(const std::string& path) override;
-    void SetDialogInitialDir(const std::string& folder) override;
-    std::optional<std::string> ExecuteOpenDialog() override;
+    // Sets ExeDir, and the hidden Label1's caption to "Running from: " and the folder.
+    void SetProgramFolder(const std::string& folder) override;
+    const std::string& ProgramFolder() const override { return ExeDir; }
+    // Sets IniFileName and the status panel, makes the lines Memo1's and runs ParseSettings.
+    void ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) override;
+    const std::string& DocumentPath() const override { return IniFileName; }
+    const TStrings& Document() const override;
+    // OpenDialog1's initial folder.
+    void SetChoiceFolder(const std::string& folder) override;
+    // Runs OpenDialog1.
+    std::optional<std::string> ChooseFile() override;
 
+    // The lines of Memo1, the document.
+    TStrings& DocumentLines();
     // The lines of Memo2, the message pane.
     TStrings& MessageLines();
     // The status bar's one panel.

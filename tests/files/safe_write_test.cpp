@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "file_facts.h"
 #include "faulty_io.h"
 #include "files/safe_write.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <unistd.h>
 
-#include "child_process.h"
-#include "command_fixture.h"
+#include "support/child_process.h"
+#include "support/command_fixture.h"
 #include "faulty_io.h"
 #include "file_facts.h"
 
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         WriteBytes(iniPath, kOnDisk);
         LoadAtStart(window, platform);
-        window.dialogAnswers = {iniPath};
+        window.choices = {iniPath};
         LoadCommand(window, platform);
         window.document.SetValues("DetailMode", "2");  // an edit
     }
@@ -69,7 +69,7 @@ TEST_F(Save, BackupsOfAFileOfAnotherNameStillStartWithUTEngineIni) {
     const std::string other = root.Path() + "elsewhere/Custom.ini";
     ASSERT_EQ(mkdir((root.Path() + "elsewhere").c_str(), 0755), 0);
     WriteBytes(other, "a\nb\n");
-    window.dialogAnswers = {other};
+    window.choices = {other};
     LoadCommand(window, platform);
     SaveCommand(window, platform);
     EXPECT_EQ(ReadBytes(BackupPath()), "a\r\nb\r\n");  // in the program's Backup folder, not beside the file

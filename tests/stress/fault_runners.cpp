@@ -1,6 +1,6 @@
 #include "fault_runners.h"
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "killed_child.h"
 
 namespace {

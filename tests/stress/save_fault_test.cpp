@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "fault_case.h"
 #include "fault_runners.h"
 #include "killed_child.h"

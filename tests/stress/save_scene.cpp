@@ -3,8 +3,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "child_process.h"
-#include "command_fixture.h"
+#include "support/child_process.h"
+#include "support/command_fixture.h"
 #include "files/file_commands.h"
 
 namespace {
@@ -77,7 +77,7 @@ SaveScene::SaveScene()
     WriteBytes(iniPath, oldBytes);
     platform.executablePath = programDir + "prismvale";
     LoadAtStart(window, platform);
-    window.dialogAnswers = {iniPath};
+    window.choices = {iniPath};
     LoadCommand(window, platform);
     // Edits spread over the text, and a line more, so the new text differs early and is longer than 64 KiB.
     for (const char* key : {"Bloom", "MotionBlur", "DepthOfField", "Fullscreen", "UseVsync"})

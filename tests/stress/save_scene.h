@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "fake_window.h"
+#include "support/headless_file_window.h"
 #include "files/safe_write.h"
-#include "temp_folder.h"
-#include "test_platform.h"
+#include "support/temp_folder.h"
+#include "support/test_platform.h"
 
 // The size of the engine ini that Save is stressed with.
 inline constexpr std::size_t kIniSize = 64 * 1024;
@@ -28,7 +28,7 @@ public:
     std::string programDir, gameDir, iniPath, backupDir, backupName;
     std::string oldBytes;  // the file on disk before Save, and what a complete backup holds
     std::string newBytes;  // the edited text
-    FakeWindow window;
+    HeadlessFileWindow window;
     TestPlatform platform;
 };
 

@@ -289,7 +289,7 @@ TEST_F(LayoutTest, NoFileAtStart) {
 }
 
 TEST_F(LayoutTest, Label1IsNeverVisible) {
-    form_->SetRunningFromCaption("Running from: /somewhere/");
+    form_->SetProgramFolder("/somewhere/");
     form_->Label1->SetCaption(QStringLiteral("anything"));
     QApplication::processEvents();
     EXPECT_FALSE(form_->Label1->isVisible());
