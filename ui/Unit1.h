@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "files/file_window.h"
 #include "files/platform.h"
@@ -23,11 +24,13 @@ class QStatusBar;
 class QTabWidget;
 class Hints;
 class MemoLines;
+struct SettingRow;
 
-// The program's one window. Construction builds the 46 components of the layout, sets IniFileName and
-// ExeDir empty and runs FormCreate (its first part, then the file part LoadAtStart) under the event guard,
-// so a failure there is shown and the window still opens. Every handler hands its event to the settings
-// logic or the file commands in one line.
+// The program's one window. Construction builds the 46 components of the layout (the window's own from
+// layout.h, the 28 setting controls and 5 labels from setting_rows.h), sets IniFileName and ExeDir empty and
+// runs FormCreate (its first part, then the file part LoadAtStart) under the event guard, so a failure there
+// is shown and the window still opens. Every handler hands its event to the settings logic or the file
+// commands in one line.
 class TForm1 : public QWidget, public FileWindow {
     Q_OBJECT
 public:
@@ -180,15 +183,24 @@ public:
 
 private:
     template <class T>
-    T* Make(std::string_view name);
-    void BuildComponents();
-    void BindEvents();
+    T* Make(std::string_view name, QWidget* parent);
+    void CreateWindowFrame();
+    void CreateOwnComponents();
+    void ConfigurePanes();
+    void ConfigureStatusBar();
+    void CreatePages();
+    void CreateSettingControls();
+    void CreateLevelLabel(const SettingRow& row);
+    void CreateCheckBox(const SettingRow& row, SettingControls& controls);
+    void CreateTrackBar(const SettingRow& row, SettingControls& controls);
+    std::vector<const SettingRow*> RowsOnPage(const QWidget* page) const;
+    QWidget* ControlOf(const SettingRow& row) const;
     void SetTabOrder();
-    void SetCaption(std::string_view name);
-    void SetHint(std::string_view name);
+    void SetCaption(QWidget* widget, std::string_view caption);
+    void SetSettingCaption(const SettingRow& row);
 
     const Platform& platform_;
-    std::unordered_map<std::string_view, QWidget*> components_;
+    std::unordered_map<std::string, QWidget*> components_;
     QLabel* statusPanel_ = nullptr;
     Hints* hints_ = nullptr;
     std::unique_ptr<MemoLines> memo1Lines_;
