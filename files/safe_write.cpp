@@ -215,7 +215,3 @@ void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io
         throw;
     }
 }
-
-void SaveLinesSafely(const TStrings& lines, const std::string& path, FileIo& io) {
-    WriteFileSafely(path, lines.Text(), io);
-}

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <sys/types.h>
 
-#include "settings/line_list.h"
-
 // The low-level calls through which files are written. The program uses the system's; a test can
 // derive and fail a call at a chosen point (a write at byte N, a rename, a flush to disk).
 class FileIo {
@@ -28,6 +26,3 @@ FileIo& SystemFileIo();
 // a failed rename), the file is written in place instead. A symbolic link stays and its target gets the text.
 // Raises EFCreateError with path when the file may not be written, EWriteError when writing stops part way.
 void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io = SystemFileIo());
-
-// Writes the lines' text (every line followed by CR LF) to path by WriteFileSafely.
-void SaveLinesSafely(const TStrings& lines, const std::string& path, FileIo& io = SystemFileIo());

@@ -43,20 +43,6 @@ TEST_F(SafeWrite, CreatesAMissingFileWithTheUsualMode) {
     EXPECT_EQ(StatOf(folder.Path() + "Options.ini").st_mode & 07777, 0644u);
 }
 
-TEST_F(SafeWrite, WritesAnEmptyListAsAnEmptyFile) {
-    SaveLinesSafely(TStringList(), path);
-    EXPECT_EQ(ReadBytes(path), "");
-}
-
-TEST_F(SafeWrite, SavesLinesWithCrLfAfterEachLine) {
-    TStringList lines;
-    lines.Add("a");
-    lines.Add("");
-    lines.Add("b");
-    SaveLinesSafely(lines, path);
-    EXPECT_EQ(ReadBytes(path), "a\r\n\r\nb\r\n");
-}
-
 TEST_F(SafeWrite, KeepsThePermissionBits) {
     for (mode_t mode : {0600u, 0640u, 0755u, 0604u}) {
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
