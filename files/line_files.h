@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/safe_write.h"
+#include "files/file_io.h"
 #include "settings/line_list.h"
 
 // A line list's file: read by the one reader, written by the safe writer.

@@ -1,41 +1,27 @@
 #pragma once
 
-#include <cerrno>
 #include <cstdint>
 #include <string>
 
-#include "files/safe_write.h"
+#include "files/file_io.h"
 
 // The system's calls, except that it fails the one chosen: writing past byte failWriteAt (counted over all
 // files written through it), the flush to disk, the rename.
 class FaultyIo : public FileIo {
 public:
-    ssize_t Write(int fd, const void* data, std::size_t size) override {
-        if (written_ + size > failWriteAt) {
+    WriteResult Write(FileHandle file, std::string_view bytes) override {
+        if (written_ + bytes.size() > failWriteAt) {
             const std::size_t room = failWriteAt - written_;
-            if (room == 0) {
-                errno = ENOSPC;
-                return -1;
-            }
-            size = room;  // a short write first, as a filling disk gives
+            if (room == 0) return {IoStatus::Failed, 0};
+            bytes = bytes.substr(0, room);  // a short write first, as a filling disk gives
         }
-        const ssize_t n = FileIo::Write(fd, data, size);
-        if (n > 0) written_ += static_cast<std::size_t>(n);
-        return n;
+        const WriteResult result = FileIo::Write(file, bytes);
+        written_ += result.written;
+        return result;
     }
-    int Sync(int fd) override {
-        if (failSync) {
-            errno = EIO;
-            return -1;
-        }
-        return FileIo::Sync(fd);
-    }
-    int Rename(const std::string& from, const std::string& to) override {
-        if (failRename) {
-            errno = EXDEV;
-            return -1;
-        }
-        return FileIo::Rename(from, to);
+    IoStatus Sync(FileHandle file) override { return failSync ? IoStatus::Failed : FileIo::Sync(file); }
+    IoStatus Rename(const std::string& from, const std::string& to) override {
+        return failRename ? IoStatus::Failed : FileIo::Rename(from, to);
     }
 
     std::size_t failWriteAt = SIZE_MAX;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "support/headless_file_window.h"
-#include "files/safe_write.h"
+#include "files/file_io.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 

@@ -1,9 +1,10 @@
 #include "targeted_io.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <unistd.h>
+
+#include "files/posix/descriptor.h"
+#include "files/posix/read_link.h"
 
 namespace {
 
@@ -11,13 +12,8 @@ namespace {
     for (;;) kill(getpid(), SIGKILL);
 }
 
-// The path an open descriptor names now, as the kernel reports it.
-std::string PathOf(int fd) {
-    char buffer[4096];
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t length = readlink(link.c_str(), buffer, sizeof buffer);
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
-}
+// The path an open file has now, as the kernel reports it.
+std::string PathOf(FileHandle file) { return ReadLink("/proc/self/fd/" + std::to_string(DescriptorOf(file))); }
 
 }  // namespace
 
@@ -29,7 +25,7 @@ SavedFile TargetedIo::FileAt(const std::string& path) const {
     return path.rfind(backupFolder_, 0) == 0 ? SavedFile::Backup : SavedFile::EditedFile;
 }
 
-SavedFile TargetedIo::FileOf(int fd) const { return FileAt(PathOf(fd)); }
+SavedFile TargetedIo::FileOf(FileHandle file) const { return FileAt(PathOf(file)); }
 
 const Fault* TargetedIo::Match(SavedFile file, Fault::Kind kind, bool anyWriting) const {
     const int writing = progress_[static_cast<int>(file)].writing;
@@ -38,8 +34,8 @@ const Fault* TargetedIo::Match(SavedFile file, Fault::Kind kind, bool anyWriting
     return nullptr;
 }
 
-ssize_t TargetedIo::Write(int fd, const void* data, std::size_t size) {
-    const SavedFile file = FileOf(fd);
+WriteResult TargetedIo::Write(FileHandle handle, std::string_view bytes) {
+    const SavedFile file = FileOf(handle);
     Progress& progress = progress_[static_cast<int>(file)];
     if (progress.flushed) progress = {progress.writing + 1, 0, false};
     const Fault* stop = Match(file, Fault::Kind::WriteStops);
@@ -48,33 +44,26 @@ ssize_t TargetedIo::Write(int fd, const void* data, std::size_t size) {
         const std::size_t room = fault->atByte > progress.bytes ? fault->atByte - progress.bytes : 0;
         if (room == 0) {
             if (fault == kill) KillThisProcess();
-            errno = ENOSPC;
-            return -1;
+            return {IoStatus::Failed, 0};
         }
-        size = std::min(size, room);  // a short write first, as a filling disk gives
+        bytes = bytes.substr(0, room);  // a short write first, as a filling disk gives
     }
-    const ssize_t written = FileIo::Write(fd, data, size);
-    if (written > 0) progress.bytes += static_cast<std::size_t>(written);
-    return written;
+    const WriteResult result = FileIo::Write(handle, bytes);
+    progress.bytes += result.written;
+    return result;
 }
 
-int TargetedIo::Sync(int fd) {
-    const SavedFile file = FileOf(fd);
+IoStatus TargetedIo::Sync(FileHandle handle) {
+    const SavedFile file = FileOf(handle);
     progress_[static_cast<int>(file)].flushed = true;
-    if (Match(file, Fault::Kind::SyncFails)) {
-        errno = EIO;
-        return -1;
-    }
-    return FileIo::Sync(fd);
+    if (Match(file, Fault::Kind::SyncFails)) return IoStatus::Failed;
+    return FileIo::Sync(handle);
 }
 
-int TargetedIo::Rename(const std::string& from, const std::string& to) {
+IoStatus TargetedIo::Rename(const std::string& from, const std::string& to) {
     const SavedFile file = FileAt(to);
-    if (Match(file, Fault::Kind::RenameFails, true)) {
-        errno = EIO;
-        return -1;
-    }
-    const int result = FileIo::Rename(from, to);
-    if (result == 0 && Match(file, Fault::Kind::KilledAfterRename, true)) KillThisProcess();
+    if (Match(file, Fault::Kind::RenameFails, true)) return IoStatus::Failed;
+    const IoStatus result = FileIo::Rename(from, to);
+    if (result == IoStatus::Done && Match(file, Fault::Kind::KilledAfterRename, true)) KillThisProcess();
     return result;
 }

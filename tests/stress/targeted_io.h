@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/safe_write.h"
+#include "files/file_io.h"
 
 // The two files that Save writes.
 enum class SavedFile { Backup, EditedFile };
@@ -30,9 +30,9 @@ struct Fault {
 class TargetedIo : public FileIo {
 public:
     TargetedIo(std::string backupFolder, std::vector<Fault> faults);
-    ssize_t Write(int fd, const void* data, std::size_t size) override;
-    int Sync(int fd) override;
-    int Rename(const std::string& from, const std::string& to) override;
+    WriteResult Write(FileHandle file, std::string_view bytes) override;
+    IoStatus Sync(FileHandle file) override;
+    IoStatus Rename(const std::string& from, const std::string& to) override;
 
 private:
     // How far the current writing of one file has got. A writing ends with its flush, so the next write
@@ -43,7 +43,7 @@ private:
         bool flushed = true;
     };
     SavedFile FileAt(const std::string& path) const;
-    SavedFile FileOf(int fd) const;
+    SavedFile FileOf(FileHandle file) const;
     const Fault* Match(SavedFile file, Fault::Kind kind, bool anyWriting = false) const;
 
     std::string backupFolder_;
