@@ -10,11 +10,12 @@
 #include <malloc.h>
 #include <string>
 
-#include "bench/headless_window.h"
-#include "bench/plain_io.h"
-#include "bench/sample_median.h"
+#include "plain_io.h"
+#include "sample_median.h"
 #include "files/backup_name.h"
 #include "files/file_commands.h"
+#include "files/line_files.h"
+#include "support/headless_file_window.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ void Load(benchmark::State& state, const std::string& name) {
     const std::string path = Input(name);
     for (auto _ : state) {
         TStringList lines;
-        lines.LoadFromFile(path);
+        LoadFromFile(lines, path);
         benchmark::DoNotOptimize(lines.Count());
     }
 }
@@ -62,7 +63,7 @@ void SavePlain(benchmark::State& state, const std::string& name) {
     Workspace work(name, "plain");
     fs::create_directories(work.backups);
     TStringList edited;
-    edited.LoadFromFile(work.file);
+    LoadFromFile(edited, work.file);
     edited.SetValues("Bloom", "FALSE");
     const std::string newText = edited.Text();
     const std::string backup = work.backups + "UTEngine.ini.-backup-.ini";
@@ -80,13 +81,12 @@ void SavePlain(benchmark::State& state, const std::string& name) {
 void Save(benchmark::State& state, const std::string& name) {
     Workspace work(name, "save");
     const SystemPlatform platform;
-    TStringList document;
-    HeadlessWindow window(document);
-    window.ExeDirField() = work.folder;
-    window.IniFileNameField() = work.file;
-    document.LoadFromFile(work.file);
-    window.ParseSettings();
-    window.CheckBox("Bloom").SetChecked(false);
+    HeadlessFileWindow window;
+    window.SetProgramFolder(work.folder);
+    TStringList lines;
+    LoadFromFile(lines, work.file);
+    window.ShowDocument(work.file, std::move(lines), work.file);
+    window.settings.CheckBox("Bloom").SetChecked(false);
     for (auto _ : state) {
         SaveCommand(window, platform);
         state.PauseTiming();
@@ -97,21 +97,20 @@ void Save(benchmark::State& state, const std::string& name) {
 
 // Every timed reading is a first reading: the controls start as after window creation.
 void ParseSettings(benchmark::State& state, const std::string& name) {
-    TStringList document;
-    document.LoadFromFile(Input(name));
-    HeadlessWindow window(document);
+    FakeSettingsWindow window;
+    LoadFromFile(window.text, Input(name));
     for (auto _ : state) {
         state.PauseTiming();
-        window.ResetControls();
+        window.Reset();
         state.ResumeTiming();
-        window.ParseSettings();
+        ReadSettings(window.form);
     }
 }
 
 // The line lookup of one control change: the scan for the Bloom line.
 void LineLookup(benchmark::State& state, const std::string& name) {
     TStringList document;
-    document.LoadFromFile(Input(name));
+    LoadFromFile(document, Input(name));
     SampleMedian median;
     for (auto _ : state) {
         median.Start();

@@ -8,9 +8,9 @@
 
 #include <iostream>
 
-#include "bench/headless_window.h"
 #include "files/file_commands.h"
 #include "settings/exceptions.h"
+#include "support/headless_file_window.h"
 
 namespace {
 
@@ -32,12 +32,11 @@ int main(int argc, char** argv) {
     }
     try {
         const RelocatedPlatform platform(argv[1]);
-        TStringList document;
-        HeadlessWindow window(document);
-        window.ExeDirField() = std::string(argv[1]) + "/";
-        window.dialogChoice = argv[2];
+        HeadlessFileWindow window;
+        window.SetProgramFolder(std::string(argv[1]) + "/");
+        window.choices = {argv[2]};
         LoadCommand(window, platform);
-        window.CheckBox("Bloom").SetChecked(false);
+        window.settings.CheckBox("Bloom").SetChecked(false);
         SaveCommand(window, platform);
     } catch (const Exception& e) {
         std::cerr << "prismvale-pipeline: " << e.Message() << "\n";

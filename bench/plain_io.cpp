@@ -1,4 +1,4 @@
-#include "bench/plain_io.h"
+#include "plain_io.h"
 
 #include <fcntl.h>
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #include "files/file_commands.h"
 
 #include "files/backup_name.h"
+#include "files/line_files.h"
 #include "files/options_file.h"
 #include "settings/text_helpers.h"
 
@@ -8,56 +9,45 @@ namespace {
 
 const std::string kSeparator(1, kPathSeparator);
 
-// Makes the lines the document and reads its settings; the path goes to the status bar.
-void ShowDocument(FileWindow& window, TStrings&& lines, const std::string& statusText) {
-    window.SetStatusText(statusText);
-    window.DocumentLines().Assign(std::move(lines));
-    window.ParseSettings();
-}
-
 }  // namespace
 
 void LoadAtStart(FileWindow& window, const Platform& platform) {
-    std::string& exeDir = window.ExeDirField();
-    exeDir = PathFolder(platform.ExecutablePath(), kPathSeparator);
-    window.SetRunningFromCaption("Running from: " + exeDir);
-    const std::string optionsPath = OptionsFilePath(exeDir);
+    window.SetProgramFolder(PathFolder(platform.ExecutablePath(), kPathSeparator));
+    const std::string optionsPath = OptionsFilePath(window.ProgramFolder());
     if (!platform.FileExists(optionsPath)) return;
     const std::optional<std::string> remembered = ReadRememberedFolder(optionsPath);
     if (!remembered) return;
-    window.SetDialogInitialDir(*remembered);
+    window.SetChoiceFolder(*remembered);
     // The doubled separator after a remembered folder ending in one is kept: the system reads it as one.
     const std::string iniPath = *remembered + kSeparator + "UTEngine.ini";
     if (!platform.FileExists(iniPath)) return;
     TStringList lines;
-    lines.LoadFromFile(iniPath);
-    window.IniFileNameField() = iniPath;
-    ShowDocument(window, std::move(lines), *remembered + "UTEngine.ini");
+    LoadFromFile(lines, iniPath);
+    window.ShowDocument(iniPath, std::move(lines), *remembered + "UTEngine.ini");
 }
 
 void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io) {
-    const std::string optionsPath = OptionsFilePath(window.ExeDirField());
+    const std::string optionsPath = OptionsFilePath(window.ProgramFolder());
     if (platform.FileExists(optionsPath)) {
         const std::optional<std::string> remembered = ReadRememberedFolder(optionsPath);
-        if (remembered) window.SetDialogInitialDir(*remembered);
+        if (remembered) window.SetChoiceFolder(*remembered);
     }
-    const std::optional<std::string> chosen = window.ExecuteOpenDialog();
+    const std::optional<std::string> chosen = window.ChooseFile();
     if (!chosen) return;
     TStringList lines;
-    lines.LoadFromFile(*chosen);
-    window.IniFileNameField() = *chosen;
-    ShowDocument(window, std::move(lines), *chosen);
+    LoadFromFile(lines, *chosen);
+    window.ShowDocument(*chosen, std::move(lines), *chosen);
     WriteRememberedFolder(optionsPath, PathFolder(*chosen, kPathSeparator), io);
 }
 
 void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
     const std::string backupName = BackupFileName(platform.Now(), platform.Regional());
-    const std::string& iniFileName = window.IniFileNameField();
+    const std::string& iniFileName = window.DocumentPath();
     TStringList onDisk;
-    onDisk.LoadFromFile(iniFileName);
-    const std::string backupFolder = window.ExeDirField() + "Backup" + kSeparator;
+    LoadFromFile(onDisk, iniFileName);
+    const std::string backupFolder = window.ProgramFolder() + "Backup" + kSeparator;
     if (!platform.DirectoryExists(backupFolder)) platform.CreateDirectory(backupFolder);
-    SaveLinesSafely(onDisk, backupFolder + backupName, io);
-    SaveLinesSafely(window.DocumentLines(), iniFileName, io);
+    SaveToFile(onDisk, backupFolder + backupName, io);
+    SaveToFile(window.Document(), iniFileName, io);
 }

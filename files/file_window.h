@@ -5,18 +5,26 @@
 
 #include "settings/line_list.h"
 
-// What the file commands need of the main window. Paths are the file system's own bytes.
+// What the file commands ask of the main window, as actions. Paths are the file system's own bytes.
 class FileWindow {
 public:
-    virtual TStrings& DocumentLines() = 0;  // the lines of the text pane
-    virtual std::string& IniFileNameField() = 0;
-    virtual std::string& ExeDirField() = 0;
-    virtual void SetRunningFromCaption(const std::string& text) = 0;  // the hidden label
-    virtual void SetStatusText(const std::string& path) = 0;           // the status bar's one panel
-    virtual void SetDialogInitialDir(const std::string& folder) = 0;
-    // Runs the open dialog; the chosen file's full path, or nothing when the user cancelled.
-    virtual std::optional<std::string> ExecuteOpenDialog() = 0;
-    virtual void ParseSettings() = 0;
+    // Takes the program's own folder, ending with a separator, as the window's ExeDir.
+    virtual void SetProgramFolder(const std::string& folder) = 0;
+    // The program's own folder as last set; empty before.
+    virtual const std::string& ProgramFolder() const = 0;
+
+    // Makes lines the document shown for the file at path (the window's IniFileName), puts statusText into
+    // the status bar and reads the document's settings.
+    virtual void ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) = 0;
+    // The path of the document being edited; empty until one is shown.
+    virtual const std::string& DocumentPath() const = 0;
+    // The document's lines as they stand now, edits included.
+    virtual const TStrings& Document() const = 0;
+
+    // Sets the folder that the next choice of a file starts in.
+    virtual void SetChoiceFolder(const std::string& folder) = 0;
+    // Lets the user choose a file: its full path, or nothing when the user cancelled.
+    virtual std::optional<std::string> ChooseFile() = 0;
 
 protected:
     ~FileWindow() = default;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "fuzz/check.h"
-#include "fuzz/reference_int.h"
+#include "check.h"
+#include "reference_int.h"
 #include "settings/text_helpers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/check.h"
+#include "check.h"
 #include "settings/line_list.h"
 
 namespace {

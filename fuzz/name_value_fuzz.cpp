@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/check.h"
-#include "fuzz/reference_text.h"
+#include "check.h"
+#include "reference_text.h"
 #include "settings/line_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

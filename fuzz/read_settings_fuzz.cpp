@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "fuzz/check.h"
-#include "fuzz/reference_int.h"
-#include "fuzz/reference_text.h"
-#include "tests/support/fake_settings_window.h"
+#include "check.h"
+#include "reference_int.h"
+#include "reference_text.h"
+#include "support/fake_settings_window.h"
 
 namespace {
 

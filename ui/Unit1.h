@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "files/file_window.h"
 #include "files/platform.h"
@@ -23,11 +24,13 @@ class QStatusBar;
 class QTabWidget;
 class Hints;
 class MemoLines;
+struct SettingRow;
 
-// The program's one window. Construction builds the 46 components of the layout, sets IniFileName and
-// ExeDir empty and runs FormCreate (its first part, then the file part LoadAtStart) under the event guard,
-// so a failure there is shown and the window still opens. Every handler hands its event to the settings
-// logic or the file commands in one line.
+// The program's one window. Construction builds the 46 components of the layout (the window's own from
+// layout.h, the 28 setting controls and 5 labels from setting_rows.h), sets IniFileName and ExeDir empty and
+// runs FormCreate (its first part, then the file part LoadAtStart) under the event guard, so a failure there
+// is shown and the window still opens. Every handler hands its event to the settings logic or the file
+// commands in one line.
 class TForm1 : public QWidget, public FileWindow {
     Q_OBJECT
 public:
@@ -117,7 +120,7 @@ public:
     void tb_ParticleLODBiasChange(QObject* Sender);
 
     // Reads the 28 settings from Memo1 into the controls and flags; raises nothing.
-    void ParseSettings() override;
+    void ParseSettings();
 
     // One valid flag per setting, false until ParseSettings reads it well.
     bool valid_SmoothFrameRate = false;
@@ -155,14 +158,20 @@ public:
     std::string ExeDir;
 
     // FileWindow: what the file commands use.
-    TStrings& DocumentLines() override;
-    std::string& IniFileNameField() override { return IniFileName; }
-    std::string& ExeDirField() override { return ExeDir; }
-    void SetRunningFromCaption(const std::string& text) override;
-    void SetStatusText(const std::string& path) override;
-    void SetDialogInitialDir(const std::string& folder) override;
-    std::optional<std::string> ExecuteOpenDialog() override;
+    // Sets ExeDir, and the hidden Label1's caption to "Running from: " and the folder.
+    void SetProgramFolder(const std::string& folder) override;
+    const std::string& ProgramFolder() const override { return ExeDir; }
+    // Sets IniFileName and the status panel, makes the lines Memo1's and runs ParseSettings.
+    void ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) override;
+    const std::string& DocumentPath() const override { return IniFileName; }
+    const TStrings& Document() const override;
+    // OpenDialog1's initial folder.
+    void SetChoiceFolder(const std::string& folder) override;
+    // Runs OpenDialog1.
+    std::optional<std::string> ChooseFile() override;
 
+    // The lines of Memo1, the document.
+    TStrings& DocumentLines();
     // The lines of Memo2, the message pane.
     TStrings& MessageLines();
     // The status bar's one panel.
@@ -174,15 +183,24 @@ public:
 
 private:
     template <class T>
-    T* Make(std::string_view name);
-    void BuildComponents();
-    void BindEvents();
+    T* Make(std::string_view name, QWidget* parent);
+    void CreateWindowFrame();
+    void CreateOwnComponents();
+    void ConfigurePanes();
+    void ConfigureStatusBar();
+    void CreatePages();
+    void CreateSettingControls();
+    void CreateLevelLabel(const SettingRow& row);
+    void CreateCheckBox(const SettingRow& row, SettingControls& controls);
+    void CreateTrackBar(const SettingRow& row, SettingControls& controls);
+    std::vector<const SettingRow*> RowsOnPage(const QWidget* page) const;
+    QWidget* ControlOf(const SettingRow& row) const;
     void SetTabOrder();
-    void SetCaption(std::string_view name);
-    void SetHint(std::string_view name);
+    void SetCaption(QWidget* widget, std::string_view caption);
+    void SetSettingCaption(const SettingRow& row);
 
     const Platform& platform_;
-    std::unordered_map<std::string_view, QWidget*> components_;
+    std::unordered_map<std::string, QWidget*> components_;
     QLabel* statusPanel_ = nullptr;
     Hints* hints_ = nullptr;
     std::unique_ptr<MemoLines> memo1Lines_;

@@ -112,7 +112,7 @@ QList<int> TrackBar::TickPositions() const {
 
 // The style paints the groove and the handle where they stand with ticks below; the ticks themselves are
 // painted here, with the interval that fits the width, since a style's own loop visits every position
-// (2,147,483,648 of them for ParticleLODBias) or none when the maximum is INT_MAX.
+// (2,147,483,648 of them for a range of 0 to 2,147,483,647) or none when the maximum is INT_MAX.
 void TrackBar::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionSlider option;

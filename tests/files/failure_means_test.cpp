@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "child_process.h"
-#include "temp_folder.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <unistd.h>
 
-#include "child_process.h"
-#include "command_fixture.h"
-#include "faulty_io.h"
+#include "support/child_process.h"
+#include "support/command_fixture.h"
 #include "file_facts.h"
+#include "support/faulty_io.h"
 
 namespace {
 
@@ -17,19 +17,19 @@ protected:
 
 TEST_F(Load, CancellingChangesNothing) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
-    window.SetDialogInitialDir(gameDir);
+    window.SetChoiceFolder(gameDir);
     const std::string before = window.State();
-    window.dialogAnswers = {std::nullopt};
+    window.choices = {std::nullopt};
     LoadCommand(window, platform);
     EXPECT_EQ(window.State(), before);
     EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
-    EXPECT_EQ(window.dialogStartFolders.size(), 1u);
+    EXPECT_EQ(window.choiceStartFolders.size(), 1u);
 }
 
 TEST_F(Load, MakesTheChosenFileTheDocumentAndRemembersItsFolderLast) {
     std::string optionsWhileParsing = "not parsed";
     window.onParse = [&] { optionsWhileParsing = access(OptionsPath().c_str(), F_OK) == 0 ? "exists" : "absent"; };
-    window.dialogAnswers = {iniPath};
+    window.choices = {iniPath};
     LoadCommand(window, platform);
     EXPECT_EQ(window.iniFileName, iniPath);
     EXPECT_EQ(window.statusText, iniPath);
@@ -38,30 +38,30 @@ TEST_F(Load, MakesTheChosenFileTheDocumentAndRemembersItsFolderLast) {
     EXPECT_TRUE(window.saveButton.Enabled());
     EXPECT_EQ(optionsWhileParsing, "absent");
     EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
-    EXPECT_EQ(window.dialogStartFolders, std::vector<std::string>{"design folder"});
+    EXPECT_EQ(window.choiceStartFolders, std::vector<std::string>{"design folder"});
 }
 
 TEST_F(Load, StartsTheDialogInTheRememberedFolder) {
     WriteBytes(OptionsPath(), root.Path() + "remembered/\r\nignored\r\n");
-    window.dialogAnswers = {std::nullopt};
+    window.choices = {std::nullopt};
     LoadCommand(window, platform);
-    EXPECT_EQ(window.dialogStartFolders, std::vector<std::string>{root.Path() + "remembered/"});
+    EXPECT_EQ(window.choiceStartFolders, std::vector<std::string>{root.Path() + "remembered/"});
 }
 
 TEST_F(Load, RewritesOptionsIniEvenWhenTheFolderIsTheSame) {
     WriteBytes(OptionsPath(), gameDir + "\r\nsecond line\r\n");
-    window.dialogAnswers = {iniPath};
+    window.choices = {iniPath};
     LoadCommand(window, platform);
     EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
 }
 
 TEST_F(Load, AMissingTypedFileChangesNothing) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
-    window.dialogAnswers = {iniPath};
+    window.choices = {iniPath};
     LoadCommand(window, platform);
     const std::string before = window.State();
     const std::string typed = gameDir + "typo.ini";
-    window.dialogAnswers = {typed};
+    window.choices = {typed};
     EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform); }), "Cannot open file " + typed);
     EXPECT_EQ(window.State(), before);
     EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
@@ -71,20 +71,20 @@ TEST_F(Load, AFileOfAnotherNameRemembersOnlyItsFolder) {
     const std::string otherFolder = root.Path() + "other/";
     ASSERT_EQ(mkdir(otherFolder.c_str(), 0755), 0);
     WriteBytes(otherFolder + "Custom.ini", EngineIni());
-    window.dialogAnswers = {otherFolder + "Custom.ini"};
+    window.choices = {otherFolder + "Custom.ini"};
     LoadCommand(window, platform);
     EXPECT_EQ(window.iniFileName, otherFolder + "Custom.ini");
     EXPECT_EQ(ReadBytes(OptionsPath()), otherFolder + "\r\n");
 
-    FakeWindow nextStart;
+    HeadlessFileWindow nextStart;
     LoadAtStart(nextStart, platform);  // looks for UTEngine.ini there, which is missing
-    EXPECT_EQ(nextStart.dialogInitialDir, otherFolder);
+    EXPECT_EQ(nextStart.choiceFolder, otherFolder);
     EXPECT_EQ(nextStart.document.Count(), 0);
 }
 
 TEST_F(Load, MessagesOfTwoLoadsStandOneBelowTheOther) {
     WriteBytes(gameDir + "Second.ini", EngineIni({"DetailMode", "Fullscreen"}));
-    window.dialogAnswers = {iniPath, gameDir + "Second.ini"};
+    window.choices = {iniPath, gameDir + "Second.ini"};
     LoadCommand(window, platform);
     LoadCommand(window, platform);
     EXPECT_EQ(window.messages.Text(),
@@ -93,9 +93,9 @@ TEST_F(Load, MessagesOfTwoLoadsStandOneBelowTheOther) {
 }
 
 TEST_F(Load, SingleSeparatorsAfterLoadDoubledAfterStartBothNameTheFile) {
-    window.dialogAnswers = {iniPath};
+    window.choices = {iniPath};
     LoadCommand(window, platform);
-    FakeWindow nextStart;
+    HeadlessFileWindow nextStart;
     LoadAtStart(nextStart, platform);
     EXPECT_EQ(window.iniFileName, gameDir + "UTEngine.ini");
     EXPECT_EQ(nextStart.iniFileName, gameDir + "/UTEngine.ini");
@@ -106,12 +106,12 @@ TEST_F(Load, SingleSeparatorsAfterLoadDoubledAfterStartBothNameTheFile) {
 TEST_F(Load, AnOptionsIniWithoutAUsableFolderIsReplacedByTheNextLoad) {
     const std::string cases[] = {"", "\r\n", std::string("/x\0y\r\n", 6)};
     for (const std::string& bytes : cases) {
-        FakeWindow fresh;
+        HeadlessFileWindow fresh;
         fresh.exeDir = programDir;
         WriteBytes(OptionsPath(), bytes);
-        fresh.dialogAnswers = {iniPath};
+        fresh.choices = {iniPath};
         EXPECT_EQ(ErrorOf([&] { LoadCommand(fresh, platform); }), "no error");
-        EXPECT_EQ(fresh.dialogStartFolders, std::vector<std::string>{"design folder"});
+        EXPECT_EQ(fresh.choiceStartFolders, std::vector<std::string>{"design folder"});
         EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
     }
 }
@@ -120,12 +120,12 @@ TEST_F(Load, WorksWithANonLatinFolderNameThroughOptionsIni) {
     const std::string ivan = root.Path() + "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/";  // иван
     ASSERT_EQ(mkdir(ivan.c_str(), 0755), 0);
     WriteBytes(ivan + "UTEngine.ini", EngineIni());
-    window.dialogAnswers = {ivan + "UTEngine.ini"};
+    window.choices = {ivan + "UTEngine.ini"};
     LoadCommand(window, platform);
     EXPECT_EQ(window.statusText, ivan + "UTEngine.ini");
     EXPECT_EQ(ReadBytes(OptionsPath()), ivan + "\r\n");  // the file system's bytes, unchanged
 
-    FakeWindow nextStart;
+    HeadlessFileWindow nextStart;
     LoadAtStart(nextStart, platform);
     EXPECT_EQ(nextStart.iniFileName, ivan + "/UTEngine.ini");
     EXPECT_EQ(nextStart.document.Text(), EngineIni());
@@ -136,7 +136,7 @@ TEST_F(Load, AFileInTheRootFolderIsRememberedAsTheRootFolder) {
     const ChildResult child = RunInChildProcess([&] {
         if (chroot(root.Path().c_str()) != 0 || chdir("/") != 0) return std::string("skip");
         window.exeDir = "/program/";
-        window.dialogAnswers = {"/UTEngine.ini"};
+        window.choices = {"/UTEngine.ini"};
         const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
         return error + "\n" + ReadBytes("/program/Options.ini");
     });
@@ -148,7 +148,7 @@ TEST_F(Load, AFileInTheRootFolderIsRememberedAsTheRootFolder) {
 TEST_F(Load, AnUnwritableProgramFolderStillLoadsTheFile) {
     OpenToEveryone();
     const ChildResult child = RunAsNobody([&] {
-        window.dialogAnswers = {iniPath};
+        window.choices = {iniPath};
         const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
         return error + "\n" + window.iniFileName + "\n" + std::to_string(window.parseCount);
     });
@@ -159,9 +159,8 @@ TEST_F(Load, AnUnwritableProgramFolderStillLoadsTheFile) {
 
 TEST_F(Load, AnOptionsIniWriteThatStopsLeavesTheOldOneWhole) {
     WriteBytes(OptionsPath(), root.Path() + "before/\r\n");
-    FaultyIo io;
-    io.failWriteAt = 3;
-    window.dialogAnswers = {iniPath};
+    FaultyIo io({{Fault::Kind::WriteStops, kAllFiles, 3}});
+    window.choices = {iniPath};
     EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform, io); }), "Stream write error");
     EXPECT_EQ(window.iniFileName, iniPath);
     EXPECT_EQ(window.parseCount, 1);
@@ -175,9 +174,9 @@ TEST_F(Load, AnUnreadableOptionsIniStopsBeforeTheDialog) {
     OpenToEveryone();
     const std::string before = window.State();
     const ChildResult child = RunAsNobody([&] {
-        window.dialogAnswers = {iniPath};
+        window.choices = {iniPath};
         const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
-        return error + "\n" + std::to_string(window.dialogStartFolders.size()) + " dialogs\n" + window.State();
+        return error + "\n" + std::to_string(window.choiceStartFolders.size()) + " dialogs\n" + window.State();
     });
     if (!child.ran) GTEST_SKIP() << child.skipReason;
     EXPECT_EQ(child.output, "Cannot open file " + OptionsPath() + "\n0 dialogs\n" + before);
@@ -188,7 +187,7 @@ TEST_F(Load, AnUnreadableChosenFileChangesNothing) {
     OpenToEveryone();
     const std::string before = window.State();
     const ChildResult child = RunAsNobody([&] {
-        window.dialogAnswers = {iniPath};
+        window.choices = {iniPath};
         const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
         return error + "\n" + window.State();
     });

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "files/platform.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

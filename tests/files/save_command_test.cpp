@@ -1,8 +1,7 @@
 #include <unistd.h>
 
-#include "child_process.h"
-#include "command_fixture.h"
-#include "faulty_io.h"
+#include "support/child_process.h"
+#include "support/command_fixture.h"
 #include "file_facts.h"
 
 namespace {
@@ -17,7 +16,7 @@ protected:
     void SetUp() override {
         WriteBytes(iniPath, kOnDisk);
         LoadAtStart(window, platform);
-        window.dialogAnswers = {iniPath};
+        window.choices = {iniPath};
         LoadCommand(window, platform);
         window.document.SetValues("DetailMode", "2");  // an edit
     }
@@ -69,7 +68,7 @@ TEST_F(Save, BackupsOfAFileOfAnotherNameStillStartWithUTEngineIni) {
     const std::string other = root.Path() + "elsewhere/Custom.ini";
     ASSERT_EQ(mkdir((root.Path() + "elsewhere").c_str(), 0755), 0);
     WriteBytes(other, "a\nb\n");
-    window.dialogAnswers = {other};
+    window.choices = {other};
     LoadCommand(window, platform);
     SaveCommand(window, platform);
     EXPECT_EQ(ReadBytes(BackupPath()), "a\r\nb\r\n");  // in the program's Backup folder, not beside the file
@@ -127,172 +126,6 @@ TEST_F(Save, AnotherUsersSaveWritesARootFileInPlaceKeepingItsOwner) {
     EXPECT_EQ(StatOf(iniPath).st_uid, 0u);
     EXPECT_EQ(StatOf(iniPath).st_ino, before);
     EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
-}
-
-// --- Failures: each ends the command with the message; the window keeps the edited text.
-
-class SaveFailure : public Save {
-protected:
-    // Runs Save and checks the window did not change; gives the message.
-    std::string SaveError() {
-        const std::string before = window.State();
-        const std::string error = ErrorOf([&] { SaveCommand(window, platform); });
-        EXPECT_EQ(window.State(), before);
-        return error;
-    }
-    // Runs Save as the unprivileged user; its output is the message.
-    ChildResult SaveAsNobody() {
-        return RunAsNobody([&] { return ErrorOf([&] { SaveCommand(window, platform); }); });
-    }
-};
-
-TEST_F(SaveFailure, AFileThatIsGoneWritesNothing) {
-    ASSERT_EQ(unlink(iniPath.c_str()), 0);
-    EXPECT_EQ(SaveError(), "Cannot open file " + iniPath);
-    EXPECT_FALSE(platform.DirectoryExists(BackupDir()));
-    EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{});
-}
-
-TEST_F(SaveFailure, AFileThatBecameBinaryWritesNothing) {
-    const std::string utf16("[\0E\0n\0g\0]\0\r\0\n\0", 14);
-    WriteBytes(iniPath, utf16);
-    EXPECT_EQ(SaveError(), "Cannot open file " + iniPath + ": not a text file");
-    EXPECT_FALSE(platform.DirectoryExists(BackupDir()));
-    EXPECT_EQ(ReadBytes(iniPath), utf16);
-}
-
-TEST_F(SaveFailure, AFileNamedBackupWhereTheFolderShouldBe) {
-    WriteBytes(programDir + "Backup", "in the way");
-    EXPECT_EQ(SaveError(), "Cannot create file " + BackupPath());
-    EXPECT_EQ(ReadBytes(programDir + "Backup"), "in the way");
-    EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
-}
-
-TEST_F(SaveFailure, AReadOnlyFileIsNotReplacedButBackedUp) {
-    ASSERT_EQ(chmod(iniPath.c_str(), 0444), 0);
-    EXPECT_EQ(SaveError(), "Cannot create file " + iniPath);
-    EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
-    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
-    EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});
-}
-
-
-TEST_F(SaveFailure, AFileWithoutReadAccessWritesNothing) {
-    chmod(iniPath.c_str(), 0);
-    chmod(programDir.c_str(), 0777);
-    OpenToEveryone();
-    const ChildResult child = SaveAsNobody();
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Cannot open file " + iniPath);
-    EXPECT_FALSE(platform.DirectoryExists(BackupDir()));
-}
-
-TEST_F(SaveFailure, AnUnwritableProgramFolderStopsBeforeTheFileIsTouched) {
-    ASSERT_EQ(chown(gameDir.c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(chown(iniPath.c_str(), kNobody, kNobody), 0);
-    OpenToEveryone();
-    const ChildResult child = SaveAsNobody();
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Cannot create file " + BackupPath());
-    EXPECT_FALSE(platform.DirectoryExists(BackupDir()));
-    EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
-}
-
-TEST_F(SaveFailure, AFileWithoutWriteAccessIsBackedUpAndLeftAsItWas) {
-    chmod(gameDir.c_str(), 0777);  // a rename would be possible: the file's own access must still decide
-    chmod(programDir.c_str(), 0777);
-    OpenToEveryone();
-    const ChildResult child = SaveAsNobody();
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Cannot create file " + iniPath);
-    EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
-    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
-    EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});
-}
-
-TEST_F(SaveFailure, AFullDiskWhileWritingTheFileLeavesItAsItWas) {
-    window.document.Add(std::string(100000, 'x'));  // the file fits under the limit, the document does not
-    const ChildResult child = RunWithFileSizeLimit(65536, [&] { return ErrorOf([&] { SaveCommand(window, platform); }); });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Stream write error");
-    EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
-    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
-    EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});
-}
-
-TEST_F(SaveFailure, AFullDiskWhileWritingTheBackupLeavesNoBackup) {
-    const std::string big = kOnDisk + "\n" + std::string(100000, 'y');
-    WriteBytes(iniPath, big);
-    const ChildResult child = RunWithFileSizeLimit(65536, [&] { return ErrorOf([&] { SaveCommand(window, platform); }); });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Stream write error");
-    EXPECT_EQ(FolderEntries(BackupDir()), std::vector<std::string>{});
-    EXPECT_EQ(ReadBytes(iniPath), big);
-}
-
-TEST_F(SaveFailure, AFullDiskInPlaceLeavesThePreviousContentInTheBackup) {
-    ASSERT_EQ(link(iniPath.c_str(), (gameDir + "second name.ini").c_str()), 0);
-    window.document.Add(std::string(100000, 'x'));
-    const ChildResult child = RunWithFileSizeLimit(65536, [&] { return ErrorOf([&] { SaveCommand(window, platform); }); });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Stream write error");
-    EXPECT_EQ(ReadBytes(iniPath).size(), 65536u);  // as far as it got
-    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
-}
-
-TEST_F(SaveFailure, AReallyFullDiskLeavesTheFileAsItWas) {
-    // A small disk of its own for the game folder, in a mount namespace private to a child.
-    const std::string disk = root.Path() + "disk/";
-    ASSERT_EQ(mkdir(disk.c_str(), 0755), 0);
-    const std::string onDisk(40000, 'z');
-    window.document.Add(std::string(100000, 'x'));
-    const ChildResult child = RunOnSmallDisk(disk, 128 * 1024, [&] {
-        WriteBytes(disk + "UTEngine.ini", onDisk);
-        window.iniFileName = disk + "UTEngine.ini";
-        const std::string error = ErrorOf([&] { SaveCommand(window, platform); });
-        const bool unchanged = ReadBytes(disk + "UTEngine.ini") == onDisk;
-        return error + "\n" + (unchanged ? "unchanged" : "changed") + "\n" + std::to_string(FolderEntries(disk).size());
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Stream write error\nunchanged\n1");
-    EXPECT_EQ(ReadBytes(BackupPath()), onDisk + "\r\n");
-}
-
-TEST_F(SaveFailure, AWriteThatStopsAtAnyByteLeavesNoHalfWrittenFile) {
-    const std::size_t backupSize = kOnDiskAsLines.size();
-    const struct {
-        const char* what;
-        std::size_t failAt;
-        bool backupWritten;
-    } cases[] = {
-        {"backup, first byte", 0, false},
-        {"backup, last byte", backupSize - 1, false},
-        {"edited file, first byte", backupSize, true},
-        {"edited file, middle", backupSize + 20, true},
-        {"edited file, last byte", backupSize + Edited().size() - 1, true},
-    };
-    for (const auto& c : cases) {
-        FaultyIo io;
-        io.failWriteAt = c.failAt;
-        EXPECT_EQ(ErrorOf([&] { SaveCommand(window, platform, io); }), "Stream write error") << c.what;
-        EXPECT_EQ(ReadBytes(iniPath), kOnDisk) << c.what;
-        EXPECT_EQ(FolderEntries(BackupDir()), c.backupWritten ? std::vector<std::string>{kBackupAtNoon}
-                                                              : std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"}) << c.what;
-        unlink(BackupPath().c_str());
-    }
-}
-
-TEST_F(Save, WritesInPlaceWhenTheRenameFails) {
-    FaultyIo io;
-    io.failRename = true;
-    const ino_t before = StatOf(iniPath).st_ino;
-    SaveCommand(window, platform, io);
-    EXPECT_EQ(ReadBytes(iniPath), Edited());
-    EXPECT_EQ(StatOf(iniPath).st_ino, before);
-    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
-    EXPECT_EQ(FolderEntries(BackupDir()), std::vector<std::string>{kBackupAtNoon});
-    EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});
 }
 
 }  // namespace

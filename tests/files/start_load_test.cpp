@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "child_process.h"
-#include "command_fixture.h"
+#include "support/child_process.h"
+#include "support/command_fixture.h"
 
 namespace {
 
@@ -11,12 +11,11 @@ class StartUp : public FileCommandsTest {};
 TEST_F(StartUp, WithoutOptionsIniLoadsNothing) {
     LoadAtStart(window, platform);
     EXPECT_EQ(window.exeDir, programDir);
-    EXPECT_EQ(window.runningFromCaption, "Running from: " + programDir);
     EXPECT_EQ(window.document.Count(), 0);
     EXPECT_EQ(window.messages.Count(), 0);
     EXPECT_EQ(window.iniFileName, "");
     EXPECT_EQ(window.statusText, "");
-    EXPECT_EQ(window.dialogInitialDir, "design folder");
+    EXPECT_EQ(window.choiceFolder, "design folder");
     EXPECT_FALSE(window.saveButton.Enabled());
     EXPECT_EQ(window.parseCount, 0);
 }
@@ -27,7 +26,7 @@ TEST_F(StartUp, FindsTheProgramsFolderWhateverTheWorkingFolder) {
     const ChildResult child = RunInChildProcess([&] {
         if (chdir(root.Path().c_str()) != 0) return std::string("chdir failed");
         LoadAtStart(window, SystemPlatform());
-        return window.exeDir + "\n" + window.dialogInitialDir;
+        return window.exeDir + "\n" + window.choiceFolder;
     });
     ASSERT_TRUE(child.ran) << child.skipReason;
     const std::string binary = std::filesystem::canonical(FILES_TESTS_BINARY).string();
@@ -38,7 +37,7 @@ TEST_F(StartUp, RememberedFolderWithoutUTEngineIniOnlySetsTheDialogFolder) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
     WriteBytes(gameDir + "Other.ini", EngineIni());  // only UTEngine.ini is looked for
     LoadAtStart(window, platform);
-    EXPECT_EQ(window.dialogInitialDir, gameDir);
+    EXPECT_EQ(window.choiceFolder, gameDir);
     EXPECT_EQ(window.document.Count(), 0);
     EXPECT_EQ(window.iniFileName, "");
     EXPECT_EQ(window.statusText, "");
@@ -52,7 +51,7 @@ TEST_F(StartUp, LoadsUTEngineIniFromTheRememberedFolder) {
     LoadAtStart(window, platform);
     EXPECT_EQ(window.iniFileName, gameDir + "/UTEngine.ini");  // the doubled separator is kept
     EXPECT_EQ(window.statusText, gameDir + "UTEngine.ini");
-    EXPECT_EQ(window.dialogInitialDir, gameDir);
+    EXPECT_EQ(window.choiceFolder, gameDir);
     EXPECT_EQ(window.document.Text(), EngineIni({"Bloom"}, "\r\n"));
     EXPECT_EQ(window.messages.Text(), "Bloom not found/defective!\r\n");
     EXPECT_TRUE(window.saveButton.Enabled());
@@ -75,7 +74,7 @@ TEST_F(StartUp, UsesLineZeroOfOptionsIniUnchanged) {
         {"a lone LF and no final break", gameDir + "\nx", gameDir + "/UTEngine.ini", gameDir + "UTEngine.ini"},
     };
     for (const OptionsCase& c : cases) {
-        FakeWindow fresh;
+        HeadlessFileWindow fresh;
         WriteBytes(OptionsPath(), c.optionsBytes);
         LoadAtStart(fresh, platform);
         EXPECT_EQ(fresh.iniFileName, c.iniFileName) << c.what;
@@ -87,7 +86,7 @@ TEST_F(StartUp, UsesLineZeroOfOptionsIniUnchanged) {
 TEST_F(StartUp, AFolderThatNoLongerExistsStillOpensTheDialogThere) {
     WriteBytes(OptionsPath(), root.Path() + "gone/\r\n");
     LoadAtStart(window, platform);
-    EXPECT_EQ(window.dialogInitialDir, root.Path() + "gone/");
+    EXPECT_EQ(window.choiceFolder, root.Path() + "gone/");
     EXPECT_EQ(window.document.Count(), 0);
     EXPECT_FALSE(window.saveButton.Enabled());
 }
@@ -103,10 +102,10 @@ TEST_F(StartUp, AnOptionsIniWithoutAUsableFolderCountsAsNone) {
     };
     WriteBytes(iniPath, EngineIni());
     for (const auto& c : cases) {
-        FakeWindow fresh;
+        HeadlessFileWindow fresh;
         WriteBytes(OptionsPath(), c.bytes);
         EXPECT_EQ(ErrorOf([&] { LoadAtStart(fresh, platform); }), "no error") << c.what;
-        EXPECT_EQ(fresh.dialogInitialDir, "design folder") << c.what;
+        EXPECT_EQ(fresh.choiceFolder, "design folder") << c.what;
         EXPECT_EQ(fresh.document.Count(), 0) << c.what;
         EXPECT_EQ(fresh.parseCount, 0) << c.what;
     }
@@ -148,7 +147,7 @@ TEST_F(StartUp, AnUnreadableOptionsIniIsReportedAndNothingLoads) {
         return error + "\n" + window.State();
     });
     if (!child.ran) GTEST_SKIP() << child.skipReason;
-    FakeWindow expected;
+    HeadlessFileWindow expected;
     expected.exeDir = programDir;
     EXPECT_EQ(child.output, "Cannot open file " + OptionsPath() + "\n" + expected.State());
 }
@@ -163,9 +162,9 @@ TEST_F(StartUp, AnUnreadableUTEngineIniIsReportedWithThePathAsBuilt) {
         return error + "\n" + window.State();
     });
     if (!child.ran) GTEST_SKIP() << child.skipReason;
-    FakeWindow expected;
+    HeadlessFileWindow expected;
     expected.exeDir = programDir;
-    expected.dialogInitialDir = gameDir;
+    expected.choiceFolder = gameDir;
     EXPECT_EQ(child.output, "Cannot open file " + gameDir + "/UTEngine.ini\n" + expected.State());
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_settings_window.h"
+#include "support/fake_settings_window.h"
 #include "settings/settings_logic.h"
 
 namespace {

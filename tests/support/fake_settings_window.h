@@ -3,7 +3,7 @@
 // The settings part of a new window without a display: the document, the message list, a disabled
 // Save and the 28 controls.
 
-#include "tests/support/headless_settings.h"
+#include "support/headless_settings.h"
 
 struct SettingsWindowTexts {
     TStringList text;

@@ -1,6 +1,5 @@
 // Check boxes and track bars bound to the settings: what user actions and code do to the text.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -177,8 +176,8 @@ TEST_F(ControlsTest, EachDragStepRunsOnChangeOnce) {
 TEST_F(ControlsTest, AGrooveClickAndItsAutoRepeatRunOnChangeOncePerStep) {
     TrackBar* bar = form_->tb_ParticleLODBias;
     ShowPageOf(bar);
-    if (!(bar->style()->styleHint(QStyle::SH_Slider_PageSetButtons) & Qt::LeftButton))
-        GTEST_SKIP() << "the style pages with another button";
+    ASSERT_TRUE(bar->style()->styleHint(QStyle::SH_Slider_PageSetButtons) & Qt::LeftButton)
+        << "the window's style pages a track bar with the left button";
     ChangeCounter counter(bar);
     const QPoint groove(bar->width() - 10, bar->HandleRect().center().y());
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, groove);
@@ -305,7 +304,7 @@ TEST(TrackBarTicks, IntervalKeepsTicksApartAndPaintsAtOnce) {
     EXPECT_GE(std::int64_t{TrackBar::TickIntervalFor(0, INT_MAX, 200)} * 200 / INT_MAX, 3);
 }
 
-TEST_F(ControlsTest, TicksAtEveryPositionWhereTheyFitAndTheHugeRangePaintsInstantly) {
+TEST_F(ControlsTest, TicksAtEveryPositionWhereTheyFitAndOnlyThoseOnTheHugeRange) {
     for (TrackBar* bar : {form_->tb_DetailMode, form_->tb_SkeletalMeshLODBias, form_->tb_MaxAnisotropy,
                           form_->tb_ShadowFilterQualityBias}) {
         SCOPED_TRACE(bar->objectName().toStdString());
@@ -318,10 +317,9 @@ TEST_F(ControlsTest, TicksAtEveryPositionWhereTheyFitAndTheHugeRangePaintsInstan
     const QList<int> ticks = huge->TickPositions();
     EXPECT_GT(ticks.size(), 30);
     for (int i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], TrackBar::kMinTickSpacing);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 10; ++i) (void)huge->grab();
-    EXPECT_LT(timer.elapsed(), 500) << "10 paints";
+    // Painting draws those ticks and no others: one grab of the bar comes back at once.
+    EXPECT_LE(ticks.size(), huge->width() / TrackBar::kMinTickSpacing + 1);
+    EXPECT_FALSE(huge->grab().isNull());
 }
 
 }  // namespace

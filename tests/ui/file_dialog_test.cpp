@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "settings/line_list.h"
+#include "files/line_files.h"
 #include "window_fixture.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(OpenDialogTest, IsOneObjectOfTheWindowThatBuildsNoDialogAtStart) {
     EXPECT_TRUE(FileDialogsOf(form_).isEmpty());
     // The seam answers without building it either.
     OpenDialog::setNextFileName(QStringLiteral("/games/Config/UTEngine.ini"));
-    form_->ExecuteOpenDialog();
+    form_->ChooseFile();
     EXPECT_TRUE(FileDialogsOf(form_).isEmpty());
     // Built on demand once, as a dialog of the window, and kept.
     QFileDialog* built = &dialog->Dialog();
@@ -79,14 +79,14 @@ TEST_F(OpenDialogTest, IsQtsOwnDialogWithTheThreeFilters) {
 
 TEST_F(OpenDialogTest, TheSeamAnswersWithoutShowingAnything) {
     OpenDialog::setNextFileName(QString());
-    EXPECT_EQ(form_->ExecuteOpenDialog(), std::nullopt);
+    EXPECT_EQ(form_->ChooseFile(), std::nullopt);
     OpenDialog::setNextFileName(QStringLiteral("/games/Config/UTEngine.ini"));
-    EXPECT_EQ(form_->ExecuteOpenDialog(), std::optional<std::string>("/games/Config/UTEngine.ini"));
+    EXPECT_EQ(form_->ChooseFile(), std::optional<std::string>("/games/Config/UTEngine.ini"));
 }
 
 // The real dialog: it starts in the initial folder and gives a typed name of a missing file as typed.
 TEST_F(OpenDialogTest, TheRealDialogStartsInTheInitialFolderAndTakesATypedMissingName) {
-    form_->SetDialogInitialDir(Bytes(folder_.path()) + "/");
+    form_->SetChoiceFolder(Bytes(folder_.path()) + "/");
     QString shownIn;
     QFileDialog* shown = nullptr;
     QTimer poll;
@@ -100,7 +100,7 @@ TEST_F(OpenDialogTest, TheRealDialogStartsInTheInitialFolderAndTakesATypedMissin
     });
     poll.start(20);
     CloseAnyDialogAfter(5000);
-    const std::optional<std::string> chosen = form_->ExecuteOpenDialog();
+    const std::optional<std::string> chosen = form_->ChooseFile();
     EXPECT_EQ(shown, &form_->OpenDialog1->Dialog());
     EXPECT_EQ(shownIn, QDir(folder_.path()).absolutePath());
     EXPECT_EQ(chosen, std::optional<std::string>(Bytes(folder_.filePath("missing.ini"))));
@@ -108,7 +108,7 @@ TEST_F(OpenDialogTest, TheRealDialogStartsInTheInitialFolderAndTakesATypedMissin
 
 // The dialog is kept: the next run is the same dialog, with the filter and name confirmed last.
 TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
-    form_->SetDialogInitialDir(Bytes(folder_.path()) + "/");
+    form_->SetChoiceFolder(Bytes(folder_.path()) + "/");
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QFileDialog* dialog = ShownFileDialog();
@@ -119,7 +119,7 @@ TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
     });
     poll.start(20);
     CloseAnyDialogAfter(5000);
-    ASSERT_EQ(form_->ExecuteOpenDialog(), std::optional<std::string>(Bytes(folder_.filePath("Other.ini"))));
+    ASSERT_EQ(form_->ChooseFile(), std::optional<std::string>(Bytes(folder_.filePath("Other.ini"))));
 
     QFileDialog* first = &form_->OpenDialog1->Dialog();
     QFileDialog* shown = nullptr;
@@ -136,7 +136,7 @@ TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
     });
     poll2.start(20);
     CloseAnyDialogAfter(5000);
-    EXPECT_EQ(form_->ExecuteOpenDialog(), std::nullopt);
+    EXPECT_EQ(form_->ChooseFile(), std::nullopt);
     EXPECT_EQ(shown, first);
     EXPECT_EQ(FileDialogsOf(form_).size(), 1);
     EXPECT_TRUE(filter.startsWith("*.ini")) << filter.toStdString();
@@ -153,7 +153,7 @@ TEST_F(OpenDialogTest, CancellingTheRealDialogGivesNothing) {
     });
     poll.start(20);
     CloseAnyDialogAfter(5000);
-    EXPECT_EQ(form_->ExecuteOpenDialog(), std::nullopt);
+    EXPECT_EQ(form_->ChooseFile(), std::nullopt);
 }
 
 // Load and Save through the buttons, with the file commands behind them.
@@ -162,7 +162,7 @@ TEST_F(OpenDialogTest, LoadAndSaveThroughTheButtons) {
     ASSERT_TRUE(QDir().mkpath(folder_.filePath(QStringLiteral("game"))));
     TStringList file;
     file.SetLines(GoodSettings());
-    file.SaveToFile(Bytes(ini));
+    SaveToFile(file, Bytes(ini));
 
     OpenDialog::setNextFileName(ini);
     QTest::mouseClick(form_->btnLoad, Qt::LeftButton);
@@ -178,7 +178,7 @@ TEST_F(OpenDialogTest, LoadAndSaveThroughTheButtons) {
     QTest::mouseClick(form_->btnSave, Qt::LeftButton);
     ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().front().toStdString();
     TStringList saved;
-    saved.LoadFromFile(Bytes(ini));
+    LoadFromFile(saved, Bytes(ini));
     EXPECT_EQ(saved.Values("Bloom"), "FALSE");
     EXPECT_EQ(QDir(folder_.filePath(QStringLiteral("Backup"))).entryList(QDir::Files).size(), 1);
 }

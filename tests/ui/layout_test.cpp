@@ -30,92 +30,58 @@ struct Expected {
     int left, top, width, height;  // kAuto width: a label as wide as its caption; pages and dialog: none
     int tabOrder;
     const char* caption;
-    const char* hint;
 };
-
-const char* const kSpeedTree = "If Disabled, some of the decoration-Plants will be removed, but not all";
-const char* const kDetail =
-    "Sets the Details of the Map, reducing will removing decoration-Effects from Maps but increases FPS and maybe "
-    "occur an Gameplay-advance.";
-const char* const kSkeletal =
-    "Effects for Textures on Objects, LOWER Values makes things look sharper in cost of some Performance";
-const char* const kParticle =
-    "Effects for Textures on Particles, LOWER Values makes things look sharper in cost of some Performance";
-const char* const kShadow = "If Shadows are Enabled, this will increase their Quality, but i noticed no effect yet..";
-const char* const kAniso = "More Anisotrophy will cause sharper Textures, but decrease Performance";
 
 // The layout tables, written out again here so the test does not read the program's own table.
 const std::vector<Expected> kExpected = {
-    {"Label1", "Label", "", 8, 0, kAuto, 13, kNone, nullptr, ""},
-    {"btnLoad", "Button", "", 8, 456, 75, 25, 0, "Load", ""},
-    {"Memo1", "QPlainTextEdit", "", 456, 16, 337, 377, 1, "", ""},
-    {"Memo2", "QPlainTextEdit", "", 456, 400, 337, 89, 2, "", ""},
-    {"btnSave", "Button", "", 120, 456, 75, 25, 3, "Save", ""},
-    {"StatusBar1", "QStatusBar", "", 0, 496, 798, 19, kNone, "", ""},
-    {"PageControl1", "QTabWidget", "", 8, 16, 441, 425, 5, "", ""},
-    {"OpenDialog1", "OpenDialog", "", kNone, kNone, kNone, kNone, kNone, "", ""},
-    {"Tab_Texture", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Texture", ""},
-    {"Tab_Geometric", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Geometric", ""},
-    {"Tab_Misc", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Misc.", ""},
-    {"Tab_Light", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Light", ""},
-    {"Tab_Effects", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Effects", ""},
-    {"ckbx_StaticDecals", "CheckBox", "Tab_Texture", 8, 8, 121, 17, 0, "Static Decals",
-     "Static Decals are Posters or other Decoration build in the Map"},
-    {"ckbx_DynamicDecals", "CheckBox", "Tab_Texture", 8, 32, 129, 17, 1, "Dynamic Decals",
-     "Dynamic Decals are Marks caused by Players, like Bulletholes in the surrounding Area"},
-    {"ckbx_OnlyStreamInTextures", "CheckBox", "Tab_Texture", 8, 56, 161, 17, 2, "OnlyStreamInTextures",
-     "I Noticed no effect, correct me if im wrong..."},
-    {"Lab_DetailMode", "Label", "Tab_Geometric", 272, 72, kAuto, 13, kNone, "DetailMode (0 to 2)", kDetail},
+    {"Label1", "Label", "", 8, 0, kAuto, 13, kNone, nullptr},
+    {"btnLoad", "Button", "", 8, 456, 75, 25, 0, "Load"},
+    {"Memo1", "QPlainTextEdit", "", 456, 16, 337, 377, 1, ""},
+    {"Memo2", "QPlainTextEdit", "", 456, 400, 337, 89, 2, ""},
+    {"btnSave", "Button", "", 120, 456, 75, 25, 3, "Save"},
+    {"StatusBar1", "QStatusBar", "", 0, 496, 798, 19, kNone, ""},
+    {"PageControl1", "QTabWidget", "", 8, 16, 441, 425, 5, ""},
+    {"OpenDialog1", "OpenDialog", "", kNone, kNone, kNone, kNone, kNone, ""},
+    {"Tab_Texture", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Texture"},
+    {"Tab_Geometric", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Geometric"},
+    {"Tab_Misc", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Misc."},
+    {"Tab_Light", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Light"},
+    {"Tab_Effects", "QWidget", "PageControl1", kNone, kNone, kNone, kNone, kNone, "Effects"},
+    {"ckbx_StaticDecals", "CheckBox", "Tab_Texture", 8, 8, 121, 17, 0, "Static Decals"},
+    {"ckbx_DynamicDecals", "CheckBox", "Tab_Texture", 8, 32, 129, 17, 1, "Dynamic Decals"},
+    {"ckbx_OnlyStreamInTextures", "CheckBox", "Tab_Texture", 8, 56, 161, 17, 2, "OnlyStreamInTextures"},
+    {"Lab_DetailMode", "Label", "Tab_Geometric", 272, 72, kAuto, 13, kNone, "DetailMode (0 to 2)"},
     {"Lab_SkeletalMeshLODBias", "Label", "Tab_Geometric", 248, 8, kAuto, 13, kNone,
-     "SkeletalMeshLODBias (Best to whorst)", kSkeletal},
-    {"tb_DetailMode", "TrackBar", "Tab_Geometric", 200, 88, 225, 45, 0, "", kDetail},
-    {"ckbx_EnableHighPolyChars", "CheckBox", "Tab_Geometric", 8, 8, 161, 17, 1, "Enable Detailed Characters",
-     "Enables Detailed Characters"},
-    {"tb_SkeletalMeshLODBias", "TrackBar", "Tab_Geometric", 200, 24, 225, 45, 2, "", kSkeletal},
-    {"Lab_MaxAnisotropy", "Label", "Tab_Misc", 248, 8, kAuto, 13, kNone, "Anisotrop Filtering (0 to 16)", kAniso},
-    {"ckbx_SmoothFrameRate", "CheckBox", "Tab_Misc", 8, 8, 137, 17, 0, "Smooth Framerate",
-     "Caps the Framerate to a maximum of per default 62 fps, leave this option will hold the Framerate stable and "
-     "less jerky"},
-    {"ckbx_SpeedTreeLeaves", "CheckBox", "Tab_Misc", 8, 80, 145, 17, 1, "SpeedTreeLeaves", kSpeedTree},
-    {"ckbx_SpeedTreeFronds", "CheckBox", "Tab_Misc", 8, 104, 145, 17, 2, "SpeedTreeFronds", kSpeedTree},
-    {"ckbx_Trilinear", "CheckBox", "Tab_Misc", 8, 32, 113, 17, 3, "Trilinear Filtering",
-     "Turns on Trilinear Filtering, increases Image-quality. But MaxAnisotrophy will have more effect."},
-    {"ckbx_OneFrameThreadLag", "CheckBox", "Tab_Misc", 8, 56, 169, 17, 4, "OneFrameThreadLag", "dont known yet"},
-    {"ckbx_Fullscreen", "CheckBox", "Tab_Misc", 8, 144, 113, 17, 5, "Fullscreen", "Fullscreen, what else?"},
-    {"tb_MaxAnisotropy", "TrackBar", "Tab_Misc", 200, 24, 225, 45, 6, "", kAniso},
-    {"ckbx_UseVsync", "CheckBox", "Tab_Misc", 8, 168, 97, 17, 7, "VSynch",
-     "Switches on Vertical Synchronisation, if you get ill during Game, try this switched on."},
+     "SkeletalMeshLODBias (Best to whorst)"},
+    {"tb_DetailMode", "TrackBar", "Tab_Geometric", 200, 88, 225, 45, 0, ""},
+    {"ckbx_EnableHighPolyChars", "CheckBox", "Tab_Geometric", 8, 8, 161, 17, 1, "Enable Detailed Characters"},
+    {"tb_SkeletalMeshLODBias", "TrackBar", "Tab_Geometric", 200, 24, 225, 45, 2, ""},
+    {"Lab_MaxAnisotropy", "Label", "Tab_Misc", 248, 8, kAuto, 13, kNone, "Anisotrop Filtering (0 to 16)"},
+    {"ckbx_SmoothFrameRate", "CheckBox", "Tab_Misc", 8, 8, 137, 17, 0, "Smooth Framerate"},
+    {"ckbx_SpeedTreeLeaves", "CheckBox", "Tab_Misc", 8, 80, 145, 17, 1, "SpeedTreeLeaves"},
+    {"ckbx_SpeedTreeFronds", "CheckBox", "Tab_Misc", 8, 104, 145, 17, 2, "SpeedTreeFronds"},
+    {"ckbx_Trilinear", "CheckBox", "Tab_Misc", 8, 32, 113, 17, 3, "Trilinear Filtering"},
+    {"ckbx_OneFrameThreadLag", "CheckBox", "Tab_Misc", 8, 56, 169, 17, 4, "OneFrameThreadLag"},
+    {"ckbx_Fullscreen", "CheckBox", "Tab_Misc", 8, 144, 113, 17, 5, "Fullscreen"},
+    {"tb_MaxAnisotropy", "TrackBar", "Tab_Misc", 200, 24, 225, 45, 6, ""},
+    {"ckbx_UseVsync", "CheckBox", "Tab_Misc", 8, 168, 97, 17, 7, "VSynch"},
     {"Lab_ShadowFilterQualityBias", "Label", "Tab_Light", 240, 8, kAuto, 13, kNone,
-     "ShadowFilterQualityBias (-1 to 1)", kShadow},
-    {"ckbx_DynamicLights", "CheckBox", "Tab_Light", 8, 8, 137, 17, 0, "Dynamic Lights",
-     "Enables Dynamic Light, Lightsources like a flying Rocket will interact with the Surrounding"},
-    {"ckbx_DynamicShadows", "CheckBox", "Tab_Light", 8, 32, 153, 17, 1, "Dynamic Shadows",
-     "Dynamic Shadows are Shadows thrown by moving Objects like Players and Vehicles"},
-    {"tb_ShadowFilterQualityBias", "TrackBar", "Tab_Light", 200, 24, 225, 45, 2, "", kShadow},
-    {"ckbx_CompositeDynamicLights", "CheckBox", "Tab_Light", 8, 64, 169, 17, 3, "CompositeDynamicLights",
-     "Lower Quality of dynamic light, will slightly increase Performance but decrease Image Quality"},
-    {"ckbx_DirectionalLightmaps", "CheckBox", "Tab_Light", 8, 88, 169, 17, 4, "DirectionalLightmaps",
-     "Higher Quality of dynamic Light, Textures will have Bumbs and Stuff, if turned off, Textures appear flatter"},
-    {"Lab_ParticleLODBias", "Label", "Tab_Effects", 240, 8, kAuto, 13, kNone, "ParticleLODBias (best to whorst)",
-     kParticle},
-    {"ckbx_Bloom", "CheckBox", "Tab_Effects", 8, 56, 97, 17, 0, "Bloom",
-     "Disables Bloom, but for best effect, Diable Depth of Field"},
-    {"ckbx_MotionBlur", "CheckBox", "Tab_Effects", 8, 8, 113, 17, 1, "Motion Blur",
-     "Motion Blur blurs your Screen if you move fast, doesnt effect to general Blur in Game. Note: I have seen no "
-     "Motion Blur ingame, jet."},
-    {"ckbx_DepthOfField", "CheckBox", "Tab_Effects", 8, 32, 137, 17, 2, "Depth of Field",
-     "If Removed, the Image will look way sharper and less blurry and bloomed, it removes the Foggy look"},
-    {"ckbx_QualityBloom", "CheckBox", "Tab_Effects", 8, 80, 137, 17, 3, "Quality-Bloom",
-     "Uses a more accurate form of Bloom"},
-    {"ckbx_Distortion", "CheckBox", "Tab_Effects", 8, 104, 97, 17, 4, "Disortion",
-     "Disable Disortions like the ones around exploding Rockets."},
-    {"ckbx_DropParticleDistortion", "CheckBox", "Tab_Effects", 8, 128, 161, 17, 5, "DropParticleDistortion",
-     "dont know yet what is does, seems to switch on by themself"},
-    {"ckbx_LensFlares", "CheckBox", "Tab_Effects", 8, 152, 97, 17, 6, "Lens Flares",
-     "Disables Lensflares, but i noticed as near as no effect."},
-    {"ckbx_FogVolumes", "CheckBox", "Tab_Effects", 8, 176, 121, 17, 7, "Volumetric Fog",
-     "It should disable Fog Volumes ingame."},
-    {"tb_ParticleLODBias", "TrackBar", "Tab_Effects", 200, 24, 225, 45, 8, "", kParticle},
+     "ShadowFilterQualityBias (-1 to 1)"},
+    {"ckbx_DynamicLights", "CheckBox", "Tab_Light", 8, 8, 137, 17, 0, "Dynamic Lights"},
+    {"ckbx_DynamicShadows", "CheckBox", "Tab_Light", 8, 32, 153, 17, 1, "Dynamic Shadows"},
+    {"tb_ShadowFilterQualityBias", "TrackBar", "Tab_Light", 200, 24, 225, 45, 2, ""},
+    {"ckbx_CompositeDynamicLights", "CheckBox", "Tab_Light", 8, 64, 169, 17, 3, "CompositeDynamicLights"},
+    {"ckbx_DirectionalLightmaps", "CheckBox", "Tab_Light", 8, 88, 169, 17, 4, "DirectionalLightmaps"},
+    {"Lab_ParticleLODBias", "Label", "Tab_Effects", 240, 8, kAuto, 13, kNone, "ParticleLODBias (best to whorst)"},
+    {"ckbx_Bloom", "CheckBox", "Tab_Effects", 8, 56, 97, 17, 0, "Bloom"},
+    {"ckbx_MotionBlur", "CheckBox", "Tab_Effects", 8, 8, 113, 17, 1, "Motion Blur"},
+    {"ckbx_DepthOfField", "CheckBox", "Tab_Effects", 8, 32, 137, 17, 2, "Depth of Field"},
+    {"ckbx_QualityBloom", "CheckBox", "Tab_Effects", 8, 80, 137, 17, 3, "Quality-Bloom"},
+    {"ckbx_Distortion", "CheckBox", "Tab_Effects", 8, 104, 97, 17, 4, "Disortion"},
+    {"ckbx_DropParticleDistortion", "CheckBox", "Tab_Effects", 8, 128, 161, 17, 5, "DropParticleDistortion"},
+    {"ckbx_LensFlares", "CheckBox", "Tab_Effects", 8, 152, 97, 17, 6, "Lens Flares"},
+    {"ckbx_FogVolumes", "CheckBox", "Tab_Effects", 8, 176, 121, 17, 7, "Volumetric Fog"},
+    {"tb_ParticleLODBias", "TrackBar", "Tab_Effects", 200, 24, 225, 45, 8, ""},
 };
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
@@ -164,11 +130,10 @@ TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
             const int width = e.width == kAuto ? widget->sizeHint().width() : e.width;
             EXPECT_EQ(widget->geometry(), QRect(e.left, e.top, width, e.height));
         }
-        // Caption and hint.
+        // Caption (the hints are the hints test's).
         if (e.caption) {
             EXPECT_EQ(CaptionOf(form_, widget), Q(e.caption));
         }
-        EXPECT_EQ(widget->toolTip(), Q(e.hint));
         // Enabled: all but Save, which the first reading enables.
         EXPECT_EQ(widget->isEnabled(), std::string(e.name) != "btnSave");
         // Visible: all but the hidden Label1. Of the pages only the first is shown.
@@ -200,6 +165,20 @@ TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
         for (const std::string& name : chain)
             for (const auto& stop : stops)
                 if (stop.second == name) found.push_back(name);
+        EXPECT_EQ(found, expected);
+    }
+}
+
+// Each page holds its components in layout order, the order in which screen readers list them.
+TEST_F(LayoutTest, EachPageHoldsItsComponentsInLayoutOrder) {
+    for (QWidget* page : {form_->Tab_Texture, form_->Tab_Geometric, form_->Tab_Misc, form_->Tab_Light,
+                          form_->Tab_Effects}) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        std::vector<std::string> expected, found;
+        for (const Expected& e : kExpected)
+            if (page->objectName() == Q(e.parent)) expected.push_back(e.name);
+        for (QObject* child : page->children())
+            if (child->isWidgetType()) found.push_back(child->objectName().toStdString());
         EXPECT_EQ(found, expected);
     }
 }
@@ -289,7 +268,7 @@ TEST_F(LayoutTest, NoFileAtStart) {
 }
 
 TEST_F(LayoutTest, Label1IsNeverVisible) {
-    form_->SetRunningFromCaption("Running from: /somewhere/");
+    form_->SetProgramFolder("/somewhere/");
     form_->Label1->SetCaption(QStringLiteral("anything"));
     QApplication::processEvents();
     EXPECT_FALSE(form_->Label1->isVisible());

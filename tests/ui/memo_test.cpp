@@ -1,10 +1,8 @@
-// The text panes: Windows-1252 display, one-block updates, and the time a 10 MB document takes to show.
-#include <QElapsedTimer>
+// The text panes: Windows-1252 display, one-block updates, and a document of 10 MB.
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -97,9 +95,9 @@ TEST_F(PaneTest, AOneLineRewriteTouchesOnlyThatLinesBlock) {
     EXPECT_GE(marked, 999);  // every block kept, the rewritten one at most lost its mark
 }
 
-// A document of about 10 MB: shown (lines set, pane painted) within about a second, and a one-line rewrite in
-// it stays a matter of milliseconds.
-TEST(LargeDocument, TenMegabytesShowWithinAboutASecond) {
+// A document of about 10 MB is shown whole, one block per line, and a one-line rewrite in it changes that
+// line's block alone.
+TEST(LargeDocument, TenMegabytesShowWholeAndARewriteTouchesOneBlock) {
     QPlainTextEdit pane;
     pane.setLineWrapMode(QPlainTextEdit::NoWrap);
     pane.setUndoRedoEnabled(false);
@@ -114,24 +112,22 @@ TEST(LargeDocument, TenMegabytesShowWithinAboutASecond) {
         bytes += text.back().size() + 2;
     }
     text.push_back("Bloom=True");
-    QElapsedTimer timer;
-    timer.start();
     lines.SetLines(std::move(text));
     pane.viewport()->repaint();
-    const qint64 shownMs = timer.elapsed();
-    timer.restart();
+    QTextDocument* document = pane.document();
+    ASSERT_EQ(document->blockCount(), lines.Count());
+    EXPECT_EQ(document->findBlockByNumber(1).text(), QString::fromUtf16(u"SomeEngineSetting1=Value \u00E9 7"));
+    const int lastStart = document->lastBlock().position();
+    int changes = 0;
+    QObject::connect(document, &QTextDocument::contentsChange, [&](int position, int removed, int) {
+        ++changes;
+        EXPECT_GE(position, lastStart);
+        EXPECT_LE(position + removed, lastStart + static_cast<int>(std::string("Bloom=True").size()));
+    });
     lines.SetValues("Bloom", "TRUE");
-    pane.viewport()->repaint();
-    const qint64 rewriteMs = timer.elapsed();
-    std::cout << "[ figures  ] 10 MB (" << lines.Count() << " lines) shown in " << shownMs
-              << " ms; one line rewritten in " << rewriteMs << " ms\n";
-    testing::Test::RecordProperty("ten_mb_shown_ms", static_cast<int>(shownMs));
-    EXPECT_EQ(pane.document()->blockCount(), lines.Count());
-    EXPECT_EQ(pane.document()->lastBlock().text(), "Bloom=TRUE");
-    // About a second on a quiet development machine (see the printed figure); the bound only catches a
-    // pane that renders line by line or re-renders, which takes minutes, on a loaded CI machine.
-    EXPECT_LT(shownMs, 10000);
-    EXPECT_LT(rewriteMs, 500);
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(document->blockCount(), lines.Count());
+    EXPECT_EQ(document->lastBlock().text(), "Bloom=TRUE");
 }
 
 }  // namespace

@@ -101,10 +101,7 @@ TEST(CreateForm, AFailureInTheFilePartIsShownAndTheWindowStillOpens) {
     ErrorBox::Recorder boxes;
     CreateForm1(platform);
     ASSERT_NE(Form1, nullptr);
-    if (platform.formDuringCreate == nullptr) {
-        delete Form1;
-        GTEST_SKIP() << "the file part does not ask for the program's path";
-    }
+    EXPECT_EQ(platform.formDuringCreate, Form1) << "the file part asks for the program's path first";
     EXPECT_EQ(boxes.Texts(), std::vector<QString>({"Cannot open file /nowhere/Options.ini."}));
     EXPECT_EQ(Form1->windowTitle(), "Prismvale");
     EXPECT_EQ(Form1->ckbx_Bloom->text(), "Bloom");

@@ -8,16 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "files/platform.h"
+#include "support/test_platform.h"
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
-
-// The real file system, with the program's path (and so ExeDir) chosen by the test.
-class TestPlatform : public SystemPlatform {
-public:
-    std::string ExecutablePath() const override { return executablePath; }
-    std::string executablePath;
-};
 
 // Processes events until pred holds or ms have passed; gives pred's last answer.
 bool WaitUntil(const std::function<bool()>& pred, int ms = 2000);

@@ -11,17 +11,17 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // The folder's path, ending with "/".
+    // The folder's path, ending with the platform's separator.
     const std::string& Path() const { return path_; }
 
 private:
     std::string path_;
 };
 
-// Creates or replaces a file with exactly these bytes.
+// Creates or replaces a file with exactly these bytes; throws std::runtime_error when it cannot.
 void WriteBytes(const std::string& path, const std::string& bytes);
 
-// A file's exact bytes; fails the test when it cannot be read.
+// A file's exact bytes; throws std::runtime_error when it cannot be read.
 std::string ReadBytes(const std::string& path);
 
 // The names in a folder, sorted, without "." and "..".

@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "fake_window.h"
+#include "support/headless_file_window.h"
 #include "files/file_commands.h"
-#include "temp_folder.h"
-#include "test_platform.h"
+#include "support/temp_folder.h"
+#include "support/test_platform.h"
 
 // An engine ini with all 28 settings readable, except the keys left out; lines end with eol.
 std::string EngineIni(const std::vector<std::string>& leftOut = {}, const std::string& eol = "\r\n");
@@ -28,6 +28,6 @@ protected:
     std::string programDir;  // ExeDir
     std::string gameDir;
     std::string iniPath;     // gameDir + "UTEngine.ini"
-    FakeWindow window;
+    HeadlessFileWindow window;
     TestPlatform platform;
 };
