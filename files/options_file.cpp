@@ -6,12 +6,13 @@
 std::string OptionsFilePath(const std::string& exeDir) { return exeDir + "Options.ini"; }
 
 std::optional<std::string> ReadRememberedFolder(const std::string& path) {
-    const std::string bytes = ReadFileBytes(path, NulByte::IsData);
+    std::string bytes = ReadFileBytes(path, NulByte::IsData);
     // A file written part way or by another program must not make every start and every Load fail.
     if (bytes.find('\0') != std::string::npos) return std::nullopt;
-    const std::vector<std::string> lines = SplitLines(bytes);
-    if (lines.empty() || lines.front().empty()) return std::nullopt;
-    return lines.front();
+    TStringList lines;
+    lines.SetText(std::move(bytes));
+    if (lines.Count() == 0 || lines.Strings(0).empty()) return std::nullopt;
+    return std::string(lines.Strings(0));
 }
 
 void WriteRememberedFolder(const std::string& path, const std::string& folder, FileIo& io) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "check.h"
+#include "reference_text.h"
 #include "settings/line_list.h"
+#include "support/lines_of.h"
 
 namespace {
 
@@ -37,21 +39,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A text holding NUL is refused before it is ever split.
     if (bytes.find('\0') != std::string_view::npos) return 0;
 
-    const std::vector<std::string> lines = SplitLines(bytes);
+    TStringList list;
+    list.SetText(std::string(bytes));
+    const std::vector<std::string> lines = LinesOf(list);
+    FUZZ_CHECK(lines == reference::SplitLines(bytes));
     for (const std::string& line : lines) FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
 
-    const std::string joined = JoinLines(lines);
+    const std::string joined = list.Text();
     FUZZ_CHECK(joined == Normalised(bytes));
 
     // The written text reads back as the same lines, and writes back as the same bytes.
-    const std::vector<std::string> again = SplitLines(joined);
-    FUZZ_CHECK(again == lines);
-    FUZZ_CHECK(JoinLines(again) == joined);
+    TStringList again;
+    again.SetText(joined);
+    FUZZ_CHECK(LinesOf(again) == lines);
+    FUZZ_CHECK(again.Text() == joined);
 
-    // A list takes the lines as they are; its text is the same join.
-    TStringList list;
-    list.SetLines(lines);
-    FUZZ_CHECK(list.Count() == static_cast<int>(lines.size()));
-    FUZZ_CHECK(list.Text() == joined);
+    // A list given the lines one by one holds the same text.
+    TStringList given;
+    given.SetLines(lines);
+    FUZZ_CHECK(given.Count() == static_cast<int>(lines.size()));
+    FUZZ_CHECK(given.Text() == joined);
     return 0;
 }

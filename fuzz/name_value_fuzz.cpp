@@ -11,6 +11,7 @@
 #include "check.h"
 #include "reference_text.h"
 #include "settings/line_list.h"
+#include "support/lines_of.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -26,11 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (value.find_first_of("\r\n") != std::string_view::npos) return 0;
     if (text.find('\0') != std::string_view::npos) return 0;
 
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = reference::SplitLines(text);
     const int first = reference::FirstLineNamed(lines, name);
 
+    // Read as a file is: the lines are places in the bytes as they came.
     TStringList list;
-    list.SetLines(lines);
+    list.SetText(std::string(text));
     FUZZ_CHECK(list.IndexOfName(name) == first);
     std::string before;
     if (first >= 0) {
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TStringList deleted;
         deleted.SetLines(lines);
         deleted.SetValues(name, "");
-        FUZZ_CHECK(deleted.Lines() == expected);
+        FUZZ_CHECK(LinesOf(deleted) == expected);
     }
 
     if (value.empty()) return 0;
@@ -59,12 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         expected.push_back(written);
     list.SetValues(name, value);
-    FUZZ_CHECK(list.Lines() == expected);
+    FUZZ_CHECK(LinesOf(list) == expected);
     FUZZ_CHECK(list.Values(name) == value);
     FUZZ_CHECK(list.IndexOfName(name) == (first >= 0 ? first : static_cast<int>(lines.size())));
 
     // The same write again changes nothing.
     list.SetValues(name, value);
-    FUZZ_CHECK(list.Lines() == expected);
+    FUZZ_CHECK(LinesOf(list) == expected);
     return 0;
 }

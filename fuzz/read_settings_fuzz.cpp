@@ -19,6 +19,7 @@
 #include "reference_int.h"
 #include "reference_text.h"
 #include "support/fake_settings_window.h"
+#include "support/lines_of.h"
 
 namespace {
 
@@ -204,15 +205,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FakeSettingsWindow window(TrackRanges());
     std::array<State, kSettingCount> model{};
     for (std::size_t reading = 0; reading < texts.size(); ++reading) {
-        const std::vector<std::string> before = SplitLines(texts[reading]);
+        const std::vector<std::string> before = reference::SplitLines(texts[reading]);
         window.text.SetLines(before);
         const int messagesBefore = window.messages.Count();
 
         ReadSettings(window.form);
 
-        const std::vector<std::string>& after = window.text.Lines();
-        const std::vector<std::string> added(window.messages.Lines().begin() + messagesBefore,
-                                             window.messages.Lines().end());
+        const std::vector<std::string> after = LinesOf(window.text);
+        const std::vector<std::string> messages = LinesOf(window.messages);
+        const std::vector<std::string> added(messages.begin() + messagesBefore, messages.end());
         CheckOnlyKeyLinesChanged(before, after, reading == 0);
         for (std::size_t i = 0; i < kSettingCount; ++i) {
             const bool reported = std::find(added.begin(), added.end(), Message(kRows[i])) != added.end();

@@ -43,6 +43,21 @@ inline std::optional<std::string_view> NameOf(std::string_view line) {
     return line.substr(0, eq);
 }
 
+// The lines of bytes, byte by byte: a line runs up to a CR or a LF; after it one CR is passed over if it
+// follows, then one LF if it follows; a last line without a break is still a line.
+inline std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::string line;
+        while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') line += bytes[i++];
+        if (i < bytes.size() && bytes[i] == '\r') ++i;
+        if (i < bytes.size() && bytes[i] == '\n') ++i;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // Index of the first line whose name equals name apart from letter case, or -1.
 inline int FirstLineNamed(const std::vector<std::string>& lines, std::string_view name) {
     for (std::size_t i = 0; i < lines.size(); ++i) {

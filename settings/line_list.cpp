@@ -1,46 +1,25 @@
 #include "settings/line_list.h"
 
-#include <algorithm>
-
 #include "settings/exceptions.h"
 #include "settings/text_helpers.h"
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    // Each break is found by a search for one byte (memchr), which runs at memory speed; a search for
-    // either of two bytes goes byte by byte. The next LF is kept until passed, so lines ended by CR alone
-    // do not make every line search the rest of the text.
-    const std::size_t end = bytes.size();
-    std::size_t pos = 0;
-    std::size_t lf = std::min(bytes.find('\n'), end);
-    while (pos < end) {
-        if (lf < pos) lf = std::min(bytes.find('\n', pos), end);
-        const std::size_t cr = bytes.substr(pos, lf - pos).find('\r');
-        const std::size_t stop = cr == std::string_view::npos ? lf : pos + cr;
-        lines.emplace_back(bytes.substr(pos, stop - pos));
-        pos = stop;
-        if (pos < end && bytes[pos] == '\r') ++pos;
-        if (pos < end && bytes[pos] == '\n') ++pos;
-    }
-    return lines;
+namespace {
+
+// Whether the line's name (the text before its first "=") is name. The comparison ignores case byte for
+// byte and so never matches texts of two lengths: only a line with "=" just after name's length can match,
+// and most lines are passed over on that one byte, without a search of the line for its "=".
+bool HasName(std::string_view line, std::string_view name) {
+    const std::size_t size = name.size();
+    if (line.size() <= size || line[size] != '=') return false;
+    const std::string_view candidate = line.substr(0, size);
+    return candidate.find('=') == std::string_view::npos && AnsiCompareText(candidate, name) == 0;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::size_t size = 0;
-    for (const auto& line : lines) size += line.size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const auto& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
+}  // namespace
 
-const std::string& TStrings::Strings(int index) const {
+std::string_view TStrings::Strings(int index) const {
     CheckIndex(index);
-    return lines_[static_cast<std::size_t>(index)];
+    return store_.At(index);
 }
 
 void TStrings::CheckIndex(int index) const {
@@ -48,52 +27,70 @@ void TStrings::CheckIndex(int index) const {
 }
 
 int TStrings::Add(std::string line) {
-    lines_.push_back(std::move(line));
+    store_.Append(std::move(line));
     LineAdded(Count() - 1);
     return Count() - 1;
 }
 
 void TStrings::Put(int index, std::string line) {
     CheckIndex(index);
-    lines_[static_cast<std::size_t>(index)] = std::move(line);
+    store_.Replace(index, std::move(line));
     LineChanged(index);
 }
 
 void TStrings::Delete(int index) {
     CheckIndex(index);
-    lines_.erase(lines_.begin() + index);
+    store_.Erase(index);
     LineDeleted(index);
 }
 
-void TStrings::Clear() { SetLines({}); }
-
-void TStrings::Assign(const TStrings& other) { SetLines(other.lines_); }
-
-void TStrings::Assign(TStrings&& other) {
-    SetLines(std::move(other.lines_));
-    other.SetLines({});
-}
-
-void TStrings::SetLines(std::vector<std::string> lines) {
-    lines_ = std::move(lines);
+void TStrings::Clear() {
+    store_.Clear();
     LinesReplaced();
 }
 
+void TStrings::Assign(const TStrings& other) {
+    store_ = other.store_;
+    LinesReplaced();
+}
+
+void TStrings::Assign(TStrings&& other) {
+    if (&other == this) return;
+    store_ = std::move(other.store_);
+    LinesReplaced();
+    other.Clear();
+}
+
+void TStrings::SetLines(const std::vector<std::string>& lines) {
+    store_.AdoptLines(lines);
+    LinesReplaced();
+}
+
+void TStrings::SetText(std::string text) {
+    store_.Adopt(std::move(text));
+    LinesReplaced();
+}
+
+std::string TStrings::Text() const {
+    std::size_t size = 0;
+    for (int i = 0; i < Count(); ++i) size += store_.At(i).size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (int i = 0; i < Count(); ++i) text.append(store_.At(i)).append("\r\n");
+    return text;
+}
+
 int TStrings::IndexOfName(std::string_view name) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        std::string_view line = lines_[i];
-        std::size_t eq = line.find('=');
-        if (eq != std::string_view::npos && AnsiCompareText(line.substr(0, eq), name) == 0)
-            return static_cast<int>(i);
-    }
+    const int count = Count();
+    for (int i = 0; i < count; ++i)
+        if (HasName(store_.At(i), name)) return i;
     return -1;
 }
 
 std::string TStrings::Values(std::string_view name) const {
-    int index = IndexOfName(name);
+    const int index = IndexOfName(name);
     if (index < 0) return {};
-    const std::string& line = lines_[static_cast<std::size_t>(index)];
-    return line.substr(line.find('=') + 1);
+    return std::string(store_.At(index).substr(name.size() + 1));
 }
 
 void TStrings::SetValues(std::string_view name, std::string_view value) {

@@ -11,7 +11,7 @@
 // The pane holds one block per line; an empty list is the one empty block of an empty document, so a
 // list of one empty line looks the same and the block count alone cannot tell them apart: Count() does.
 
-void MemoLines::LinesReplaced() { pane_.setPlainText(DecodeWindows1252Lines(Lines())); }
+void MemoLines::LinesReplaced() { pane_.setPlainText(DecodeWindows1252Lines(*this)); }
 
 void MemoLines::LineAdded(int index) {
     QScrollBar* bar = pane_.verticalScrollBar();

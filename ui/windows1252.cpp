@@ -34,14 +34,14 @@ QString DecodeWindows1252(std::string_view bytes) {
     return text;
 }
 
-QString DecodeWindows1252Lines(const std::vector<std::string>& lines) {
-    std::size_t size = lines.empty() ? 0 : lines.size() - 1;
-    for (const auto& line : lines) size += line.size();
+QString DecodeWindows1252Lines(const TStrings& lines) {
+    std::size_t size = lines.Count() == 0 ? 0 : static_cast<std::size_t>(lines.Count()) - 1;
+    for (int i = 0; i < lines.Count(); ++i) size += lines.Strings(i).size();
     QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
     QChar* out = text.data();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines.Count(); ++i) {
         if (i > 0) *out++ = QLatin1Char('\n');
-        out = DecodeInto(out, lines[i]);
+        out = DecodeInto(out, lines.Strings(i));
     }
     return text;
 }

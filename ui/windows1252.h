@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "settings/line_list.h"
 
 // Display decoding of the document's 8-bit text. The lines stay bytes; only the panes show them as
 // Windows-1252 (the ANSI code page the engine's ini files are written in). The five bytes that code page
@@ -14,4 +14,4 @@
 QString DecodeWindows1252(std::string_view bytes);
 
 // Every line, joined by '\n' into one text: the whole document in one allocation.
-QString DecodeWindows1252Lines(const std::vector<std::string>& lines);
+QString DecodeWindows1252Lines(const TStrings& lines);

@@ -6,18 +6,13 @@
 
 #include "files/line_files.h"
 #include "settings/exceptions.h"
+#include "support/lines_of.h"
 #include "support/split_cases.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-TStringList ListOf(const Lines& lines) {
-    TStringList list;
-    list.SetLines(lines);
-    return list;
-}
 
 class FileRoundTrip : public testing::Test {
 protected:
@@ -34,7 +29,7 @@ TEST_F(FileRoundTrip, LoadThenSaveGivesTheLinesWithCrLf) {
     for (const auto& c : kSplitCases) {
         TStringList list;
         LoadFromFile(list, Write("in.ini", c.bytes));
-        EXPECT_EQ(list.Lines(), c.lines) << c.label;
+        EXPECT_EQ(LinesOf(list), c.lines) << c.label;
         SaveToFile(list, PathOf("out.ini"));
         EXPECT_EQ(ReadBytes(PathOf("out.ini")), c.written) << c.label;
     }
@@ -77,7 +72,7 @@ TEST_F(FileRoundTrip, OpenFailuresNameTheCallersPathAndKeepTheLines) {
         } catch (const EFOpenError& e) {
             EXPECT_EQ(e.Message(), c.message);
         }
-        EXPECT_EQ(list.Lines(), Lines{"kept"}) << c.path;
+        EXPECT_EQ(LinesOf(list), Lines{"kept"}) << c.path;
     }
 }
 

@@ -5,26 +5,21 @@
 
 #include "settings/exceptions.h"
 #include "settings/line_list.h"
+#include "support/lines_of.h"
 #include "support/split_cases.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-TStringList ListOf(const Lines& lines) {
-    TStringList list;
-    list.SetLines(lines);
-    return list;
+TEST(SetText, EndsLinesAtCrLfCrOrLf) {
+    for (const auto& c : kSplitCases) EXPECT_EQ(LinesOf(ListOfText(c.bytes)), c.lines) << c.label;
 }
 
-TEST(SplitLines, EndsLinesAtCrLfCrOrLf) {
-    for (const auto& c : kSplitCases) EXPECT_EQ(SplitLines(c.bytes), c.lines) << c.label;
-}
-
-TEST(JoinLines, EndsEveryLineWithCrLf) {
+TEST(Text, EndsEveryLineWithCrLf) {
     for (const auto& c : kSplitCases) {
-        EXPECT_EQ(JoinLines(c.lines), c.written) << c.label;
-        EXPECT_EQ(SplitLines(c.written), c.lines) << c.label << ": the written text reads back the same";
+        EXPECT_EQ(ListOf(c.lines).Text(), c.written) << c.label;
+        EXPECT_EQ(LinesOf(ListOfText(c.written)), c.lines) << c.label << ": the written text reads back the same";
     }
 }
 
@@ -33,8 +28,16 @@ TEST(Strings, SetTextSplitsTheBytesIntoLines) {
         TStringList list;
         list.Add("replaced");
         list.SetText(c.bytes);
-        EXPECT_EQ(list.Lines(), c.lines) << c.label;
+        EXPECT_EQ(LinesOf(list), c.lines) << c.label;
         EXPECT_EQ(list.Text(), c.written) << c.label;
+    }
+}
+
+TEST(Strings, SplitSpansPlaceEveryLineInTheBytes) {
+    for (const auto& c : kSplitCases) {
+        Lines lines;
+        for (const LineSpan& span : SplitLineSpans(c.bytes)) lines.push_back(c.bytes.substr(span.begin, span.size));
+        EXPECT_EQ(lines, c.lines) << c.label;
     }
 }
 
@@ -63,7 +66,7 @@ TEST(Strings, AddClearAssign) {
     TStringList copy;
     copy.Add("old");
     copy.Assign(list);
-    EXPECT_EQ(copy.Lines(), (Lines{"a", ""}));
+    EXPECT_EQ(LinesOf(copy), (Lines{"a", ""}));
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(copy.Count(), 2) << "the copy does not share the other list's lines";
@@ -71,7 +74,7 @@ TEST(Strings, AddClearAssign) {
     TStringList taker;
     taker.Add("old");
     taker.Assign(std::move(copy));
-    EXPECT_EQ(taker.Lines(), (Lines{"a", ""}));
+    EXPECT_EQ(LinesOf(taker), (Lines{"a", ""}));
     EXPECT_EQ(copy.Count(), 0);
 }
 
@@ -99,6 +102,12 @@ TEST(NameValue, FindsTheFirstLineWhoseNameMatchesIgnoringCase) {
         {{"\xC9t\xE9=1"}, "\xE9T\xC9", 0, "1"},
         {{"Etat=1"}, "\xC9tat", -1, ""},
         {{}, "Bloom", -1, ""},
+        {{"Blooms=1", "Bloom=2"}, "Bloom", 1, "2"},
+        {{"Bloo=1", "Bloom"}, "Bloom", -1, ""},
+        {{"Blo=m=x"}, "Blo=m", -1, ""},
+        {{"=Bloom=1"}, "Bloom", -1, ""},
+        {{"BLOOM=1=2"}, "bloom", 0, "1=2"},
+        {{"x", "="}, "", 1, ""},
     };
     for (const auto& c : cases) {
         const TStringList list = ListOf(c.lines);
@@ -130,16 +139,116 @@ TEST(NameValue, WriteReplacesAddsOrDeletesOneLine) {
     for (const auto& c : cases) {
         TStringList list = ListOf(c.before);
         list.SetValues(c.name, c.value);
-        EXPECT_EQ(list.Lines(), c.after) << c.label;
+        EXPECT_EQ(LinesOf(list), c.after) << c.label;
     }
 }
 
 TEST(NameValue, WriteChangesNoOtherByteOfTheText) {
     TStringList list;
-    list.SetLines(SplitLines("[Engine]\r\nbloom=True ;note\r\n  \t\r\nUseVsync=false\r\n"));
+    list.SetText("[Engine]\r\nbloom=True ;note\r\n  \t\r\nUseVsync=false\r\n");
     list.SetValues("Bloom", "FALSE");
     EXPECT_EQ(list.Text(), "[Engine]\r\nBloom=FALSE\r\n  \t\r\nUseVsync=false\r\n");
     EXPECT_EQ(list.Values("bloom"), "FALSE") << "a read after a write sees the new value";
+}
+
+// A list is one buffer of the bytes as read plus the lines written since. Every row of this table is a run of
+// changes applied both to a list and to a plain vector of lines; after each change both hold the same lines
+// and the same text.
+struct Change {
+    enum Kind { Put, Add, Delete } kind;
+    int index;
+    std::string line;  // Put, Add: the line
+};
+
+struct ChangeRun {
+    const char* label;
+    std::string bytes;
+    std::vector<Change> changes;
+};
+
+void ApplyToModel(Lines& model, const Change& c) {
+    switch (c.kind) {
+    case Change::Put: model[static_cast<std::size_t>(c.index)] = c.line; break;
+    case Change::Add: model.push_back(c.line); break;
+    case Change::Delete: model.erase(model.begin() + c.index); break;
+    }
+}
+
+TEST(Store, EveryChangeKeepsTheOtherLinesAndTheText) {
+    const std::string base = "[A]\r\nx=1\ny=2\rz=3\r\n\r\nlast";
+    const ChangeRun runs[] = {
+        {"rewrite a line as read", base, {{Change::Put, 1, "x=9"}}},
+        {"rewrite the same line twice", base, {{Change::Put, 1, "x=9"}, {Change::Put, 1, "x=10"}}},
+        {"rewrite the first and the last", base, {{Change::Put, 0, "[B]"}, {Change::Put, 5, "end"}}},
+        {"rewrite to empty and back", base, {{Change::Put, 2, ""}, {Change::Put, 2, "y=22222222222222222222"}}},
+        {"add after the lines as read", base, {{Change::Add, 0, "w=4"}, {Change::Put, 6, "w=5"}}},
+        {"delete a rewritten line", base, {{Change::Put, 2, "y=7"}, {Change::Delete, 2, ""}, {Change::Put, 2, "z=0"}}},
+        {"delete a line as read", base, {{Change::Delete, 0, ""}, {Change::Put, 0, "x=8"}, {Change::Delete, 4, ""}}},
+        {"delete every line, then add", "a\nb", {{Change::Delete, 1, ""}, {Change::Delete, 0, ""}, {Change::Add, 0, "c"}}},
+        {"add to an empty list", "", {{Change::Add, 0, ""}, {Change::Add, 0, "b"}, {Change::Put, 0, "a"}}},
+        {"a line of LF CR", "a\n\rb", {{Change::Put, 1, "between"}, {Change::Delete, 0, ""}}},
+    };
+    for (const auto& run : runs) {
+        TStringList list = ListOfText(run.bytes);
+        Lines model = LinesOf(list);
+        for (const Change& c : run.changes) {
+            switch (c.kind) {
+            case Change::Put: list.Put(c.index, c.line); break;
+            case Change::Add: EXPECT_EQ(list.Add(c.line), static_cast<int>(model.size())) << run.label; break;
+            case Change::Delete: list.Delete(c.index); break;
+            }
+            ApplyToModel(model, c);
+            EXPECT_EQ(LinesOf(list), model) << run.label;
+            EXPECT_EQ(list.Text(), ListOf(model).Text()) << run.label;
+        }
+    }
+}
+
+TEST(Store, LoadingKeepsTheBytesWhereTheyAre) {
+    std::string bytes = "[Render.SystemSettings]\r\nBloom=True\r\n";
+    const char* at = bytes.data();
+    TStringList list;
+    list.SetText(std::move(bytes));
+    EXPECT_EQ(list.Strings(0).data(), at) << "the first line is the first bytes read, not a copy";
+    EXPECT_EQ(list.Strings(1).data(), at + 25);
+}
+
+// A rewrite, an addition or a deletion moves no other line's bytes: each stays where it was read.
+TEST(Store, AChangeTouchesOneLineAlone) {
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    TStringList list;
+    list.SetText(bytes);
+    std::vector<const char*> places;
+    for (int i = 0; i < list.Count(); ++i) places.push_back(list.Strings(i).data());
+    list.SetValues("key500", "TRUE");
+    list.SetValues("key500", "FALSE");
+    list.Add("Bloom=TRUE");
+    list.SetValues("Bloom", "FALSE");
+    list.Delete(10);
+    places.erase(places.begin() + 10);
+    ASSERT_EQ(list.Count(), 1000);
+    int moved = 0;
+    for (int i = 0; i < 999; ++i) moved += list.Strings(i).data() != places[static_cast<std::size_t>(i)];
+    EXPECT_EQ(moved, 1) << "only the rewritten line lives elsewhere";
+    EXPECT_EQ(list.Strings(499), "key500=FALSE");
+    EXPECT_EQ(list.Strings(999), "Bloom=FALSE");
+    std::string expected = bytes;
+    expected.replace(expected.find("Key500=500"), 10, "key500=FALSE");
+    expected.erase(expected.find("Key10=10\r\n"), 10);
+    EXPECT_EQ(list.Text(), expected + "Bloom=FALSE\r\n");
+}
+
+TEST(Store, ACopyAndItsOriginalChangeApart) {
+    TStringList original = ListOfText("a=1\r\nb=2\r\n");
+    original.Put(0, "a=3");
+    TStringList copy;
+    copy.Assign(original);
+    copy.Put(0, "a=4");
+    copy.Put(1, "b=5");
+    original.Add("c=6");
+    EXPECT_EQ(LinesOf(original), (Lines{"a=3", "b=2", "c=6"}));
+    EXPECT_EQ(LinesOf(copy), (Lines{"a=4", "b=5"}));
 }
 
 }  // namespace

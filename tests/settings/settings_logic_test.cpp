@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/fake_settings_window.h"
+#include "support/lines_of.h"
 #include "settings/settings_logic.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
         ReadSettings(w.form);
     }
     bool HasMessage(const std::string& message) const {
-        for (const auto& line : w.messages.Lines())
+        for (const auto& line : LinesOf(w.messages))
             if (line == message) return true;
         return false;
     }
@@ -48,8 +49,8 @@ TEST_F(Reading, SwitchValuesForEveryCheckBox) {
             EXPECT_EQ(fresh.Valid(s.name), c.valid) << label;
             EXPECT_EQ(fresh.CheckBox(s.name).Checked(), c.checked) << label;
             EXPECT_EQ(fresh.CheckBox(s.name).Enabled(), c.valid) << label;
-            const bool listed = std::find(fresh.messages.Lines().begin(), fresh.messages.Lines().end(),
-                                          DefectMessage(s)) != fresh.messages.Lines().end();
+            const Lines messages = LinesOf(fresh.messages);
+            const bool listed = std::find(messages.begin(), messages.end(), DefectMessage(s)) != messages.end();
             EXPECT_EQ(listed, !c.valid) << label;
         }
     }
@@ -88,9 +89,9 @@ TEST_F(Reading, LevelValuesForEveryTrackBar) {
         EXPECT_EQ(fresh.TrackBar(c.name).Position(), c.position) << label;
         EXPECT_EQ(fresh.TrackBar(c.name).Enabled(), c.valid) << label;
         EXPECT_EQ(fresh.Label(c.name).Enabled(), c.valid) << label;
-        const auto& m = fresh.messages.Lines();
+        const auto& m = LinesOf(fresh.messages);
         EXPECT_EQ(std::count(m.begin(), m.end(), c.name + " not found/defective!"), c.valid ? 0 : 1) << label;
-        EXPECT_EQ(fresh.text.Lines(), Lines{label}) << "a first reading never rewrites a level line";
+        EXPECT_EQ(LinesOf(fresh.text), Lines{label}) << "a first reading never rewrites a level line";
     }
 }
 
@@ -98,14 +99,14 @@ TEST_F(Reading, SmoothFrameRateIsReadOnlyUnderItsKey) {
     Read({"SmoothFrameRate=True"});
     EXPECT_FALSE(w.Valid("SmoothFrameRate"));
     EXPECT_TRUE(HasMessage("bSmoothFrameRate not found/defective!"));
-    EXPECT_EQ(w.text.Lines(), Lines{"SmoothFrameRate=True"});
+    EXPECT_EQ(LinesOf(w.text), Lines{"SmoothFrameRate=True"});
 }
 
 TEST_F(Reading, EmptyTextListsAllTwentyEightInOrderAndEnablesSave) {
     Read({});
     Lines expected;
     for (const SettingInfo& s : kSettings) expected.push_back(DefectMessage(s));
-    EXPECT_EQ(w.messages.Lines(), expected);
+    EXPECT_EQ(LinesOf(w.messages), expected);
     for (const SettingInfo& s : kSettings) {
         EXPECT_FALSE(w.Valid(s.name));
         if (s.kind == SettingKind::Switch) {
@@ -116,20 +117,21 @@ TEST_F(Reading, EmptyTextListsAllTwentyEightInOrderAndEnablesSave) {
         }
     }
     EXPECT_TRUE(w.saveButton.Enabled());
-    EXPECT_TRUE(w.text.Lines().empty()) << "reading adds no lines for missing keys";
+    EXPECT_TRUE(LinesOf(w.text).empty()) << "reading adds no lines for missing keys";
 }
 
 TEST_F(Reading, MessagesOfEveryReadingStandOneBelowTheOther) {
     Read({"Bloom=True"});
-    const std::size_t first = w.messages.Lines().size();
+    const std::size_t first = LinesOf(w.messages).size();
     Read({"Bloom=True"});
-    EXPECT_EQ(w.messages.Lines().size(), 2 * first);
-    EXPECT_EQ(std::count(w.messages.Lines().begin(), w.messages.Lines().end(), "UseVsync not found/defective!"), 2);
+    EXPECT_EQ(LinesOf(w.messages).size(), 2 * first);
+    const Lines messages = LinesOf(w.messages);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "UseVsync not found/defective!"), 2);
 }
 
 TEST_F(Reading, FirstReadingRewritesSwitchesStoredAsTrueOnly) {
     Read({"[Engine]", "bloom=True", "UseVsync=false", "bSmoothFrameRate=tRUE", "DetailMode=01", "; Bloom=True"});
-    EXPECT_EQ(w.text.Lines(), (Lines{"[Engine]", "Bloom=TRUE", "UseVsync=false", "bSmoothFrameRate=TRUE",
+    EXPECT_EQ(LinesOf(w.text), (Lines{"[Engine]", "Bloom=TRUE", "UseVsync=false", "bSmoothFrameRate=TRUE",
                                      "DetailMode=01", "; Bloom=True"}));
     EXPECT_TRUE(w.CheckBox("Bloom").Checked());
     EXPECT_TRUE(w.Valid("Bloom"));
@@ -138,7 +140,7 @@ TEST_F(Reading, FirstReadingRewritesSwitchesStoredAsTrueOnly) {
 
 TEST_F(Reading, OnlyTheFirstOccurrenceOfAKeyIsReadAndWritten) {
     Read({"[A]", "Bloom=True", "[B]", "Bloom=True"});
-    EXPECT_EQ(w.text.Lines(), (Lines{"[A]", "Bloom=TRUE", "[B]", "Bloom=True"}));
+    EXPECT_EQ(LinesOf(w.text), (Lines{"[A]", "Bloom=TRUE", "[B]", "Bloom=True"}));
 }
 
 TEST_F(Reading, LaterReadingStartsFromThePreviousState) {
@@ -156,7 +158,7 @@ TEST_F(Reading, LaterReadingStartsFromThePreviousState) {
     };
     for (const auto& step : steps) {
         Read(step.text);
-        EXPECT_EQ(w.text.Lines(), step.after);
+        EXPECT_EQ(LinesOf(w.text), step.after);
     }
 }
 
@@ -164,7 +166,7 @@ TEST_F(Reading, DefectiveSwitchThatWasTickedIsUntickedWithoutWriting) {
     Read({"Bloom=True"});
     Read({"Bloom=maybe"});
     EXPECT_FALSE(w.CheckBox("Bloom").Checked());
-    EXPECT_EQ(w.text.Lines(), Lines{"Bloom=maybe"});
+    EXPECT_EQ(LinesOf(w.text), Lines{"Bloom=maybe"});
 }
 
 TEST_F(Reading, DefectiveLevelKeepsItsPosition) {
@@ -179,14 +181,14 @@ TEST_F(Reading, DefectiveLevelKeepsItsPosition) {
 TEST_F(Reading, InBetweenAnisotropyLevelsInBothOrders) {
     Read({"MaxAnisotropy=0"});
     Read({"MaxAnisotropy=5"});
-    EXPECT_EQ(w.text.Lines(), Lines{"MaxAnisotropy=4"}) << "the move to position 3 writes its table level";
+    EXPECT_EQ(LinesOf(w.text), Lines{"MaxAnisotropy=4"}) << "the move to position 3 writes its table level";
 
     FakeSettingsWindow twice;
     for (int i = 0; i < 2; ++i) {
         twice.text.SetLines({"MaxAnisotropy=5"});
         ReadSettings(twice.form);
     }
-    EXPECT_EQ(twice.text.Lines(), Lines{"MaxAnisotropy=5"});
+    EXPECT_EQ(LinesOf(twice.text), Lines{"MaxAnisotropy=5"});
     EXPECT_EQ(twice.TrackBar("MaxAnisotropy").Position(), 3);
 }
 
@@ -221,7 +223,7 @@ TEST_F(Writing, NothingIsWrittenBeforeAReading) {
     w.CheckBox("Bloom").SetChecked(true);
     w.CheckBox("Bloom").SetChecked(false);
     w.TrackBar("DetailMode").UserScrollTo(2);
-    EXPECT_EQ(w.text.Lines(), (Lines{"Bloom=True", "DetailMode=0"}));
+    EXPECT_EQ(LinesOf(w.text), (Lines{"Bloom=True", "DetailMode=0"}));
 }
 
 TEST_F(Writing, SwitchesWriteUpperCaseWordsUnderTheirKey) {
@@ -256,14 +258,14 @@ TEST_F(Writing, AnisotropyPositionsWriteTableLevels) {
 TEST_F(Writing, AScrollThatStaysRewritesInTheHandlersForm) {
     Read({"detailmode=$2"});
     w.TrackBar("DetailMode").UserScrollTo(5);  // clamped to 2, where it stood
-    EXPECT_EQ(w.text.Lines(), Lines{"DetailMode=2"});
+    EXPECT_EQ(LinesOf(w.text), Lines{"DetailMode=2"});
 }
 
 TEST_F(Writing, AFlagLeftTrueForAMissingKeyAddsTheLine) {
     Read({"Bloom=True"});
     w.text.SetLines({"[Engine]"});
     w.CheckBox("Bloom").SetChecked(false);
-    EXPECT_EQ(w.text.Lines(), (Lines{"[Engine]", "Bloom=FALSE"}));
+    EXPECT_EQ(LinesOf(w.text), (Lines{"[Engine]", "Bloom=FALSE"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lines_of.h"
 #include "ui/memo_lines.h"
 #include "ui/windows1252.h"
 #include "window_fixture.h"
@@ -18,9 +19,9 @@ TEST(Windows1252, DecodesEveryByte) {
     EXPECT_EQ(DecodeWindows1252("\x81\x8D\x8F\x90\x9D"), QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D"));
     EXPECT_EQ(DecodeWindows1252("\x9F\xA0\xE9\xFF"), QString::fromUtf16(u"\u0178\u00A0\u00E9\u00FF"));
     EXPECT_EQ(DecodeWindows1252("\x93q\x94 \x96"), QString::fromUtf16(u"\u201Cq\u201D \u2013"));
-    EXPECT_EQ(DecodeWindows1252Lines({}), "");
-    EXPECT_EQ(DecodeWindows1252Lines({""}), "");
-    EXPECT_EQ(DecodeWindows1252Lines({"a", "", "\xE4"}), QString::fromUtf16(u"a\n\n\u00E4"));
+    EXPECT_EQ(DecodeWindows1252Lines(ListOf({})), "");
+    EXPECT_EQ(DecodeWindows1252Lines(ListOf({""})), "");
+    EXPECT_EQ(DecodeWindows1252Lines(ListOf({"a", "", "\xE4"})), QString::fromUtf16(u"a\n\n\u00E4"));
 }
 
 class PaneTest : public testing::Test {
@@ -36,7 +37,7 @@ protected:
     // The pane shows exactly the lines (an empty list is one empty block).
     void ExpectInStep() const {
         std::vector<QString> expected;
-        for (const std::string& line : lines_.Lines()) expected.push_back(DecodeWindows1252(line));
+        for (const std::string& line : LinesOf(lines_)) expected.push_back(DecodeWindows1252(line));
         if (expected.empty()) expected.push_back(QString());
         EXPECT_EQ(Blocks(), expected);
     }

@@ -42,7 +42,7 @@ void WindowTest::Read(const std::vector<std::string>& lines) {
 std::string WindowTest::LineOf(const std::string& key) const {
     const TStrings& lines = form_->DocumentLines();
     const int index = lines.IndexOfName(key);
-    return index < 0 ? "<none>" : lines.Strings(index);
+    return index < 0 ? "<none>" : std::string(lines.Strings(index));
 }
 
 QString WindowTest::PaneLine(int index) const { return form_->Memo1->document()->findBlockByNumber(index).text(); }

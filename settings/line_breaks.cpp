@@ -1,0 +1,25 @@
+#include "settings/line_breaks.h"
+
+#include <algorithm>
+
+std::vector<LineSpan> SplitLineSpans(std::string_view bytes) {
+    std::vector<LineSpan> lines;
+    // Exact for files whose lines end with LF or CR LF, which is nearly all; others grow the list as needed.
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // Each break is found by a search for one byte (memchr), which runs at memory speed; a search for
+    // either of two bytes goes byte by byte. The next LF is kept until passed, so lines ended by CR alone
+    // do not make every line search the rest of the text.
+    const std::size_t end = bytes.size();
+    std::size_t pos = 0;
+    std::size_t lf = std::min(bytes.find('\n'), end);
+    while (pos < end) {
+        if (lf < pos) lf = std::min(bytes.find('\n', pos), end);
+        const std::size_t cr = bytes.substr(pos, lf - pos).find('\r');
+        const std::size_t stop = cr == std::string_view::npos ? lf : pos + cr;
+        lines.push_back({pos, stop - pos});
+        pos = stop;
+        if (pos < end && bytes[pos] == '\r') ++pos;
+        if (pos < end && bytes[pos] == '\n') ++pos;
+    }
+    return lines;
+}

@@ -1,0 +1,56 @@
+#include "settings/line_store.h"
+
+#include <utility>
+
+void LineStore::Adopt(std::string bytes) {
+    places_ = SplitLineSpans(bytes);
+    buffer_ = std::move(bytes);
+    apart_.clear();
+}
+
+void LineStore::AdoptLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size();
+    std::string buffer;
+    buffer.reserve(size);
+    std::vector<LineSpan> places;
+    places.reserve(lines.size());
+    for (const std::string& line : lines) {
+        places.push_back({buffer.size(), line.size()});
+        buffer += line;
+    }
+    buffer_ = std::move(buffer);
+    places_ = std::move(places);
+    apart_.clear();
+}
+
+void LineStore::Replace(int index, std::string line) {
+    LineSpan& place = places_[static_cast<std::size_t>(index)];
+    const std::size_t size = line.size();
+    if (place.begin & kApart) {
+        // Its slot is its own: rewriting it again takes no new one.
+        apart_[place.begin & ~kApart] = std::move(line);
+    } else {
+        place.begin = apart_.size() | kApart;
+        apart_.push_back(std::move(line));
+    }
+    place.size = size;
+}
+
+void LineStore::Append(std::string line) {
+    places_.push_back({apart_.size() | kApart, line.size()});
+    apart_.push_back(std::move(line));
+}
+
+void LineStore::Erase(int index) {
+    const auto place = places_.begin() + index;
+    // The slot stays, empty, so that no other line's slot number changes.
+    if (place->begin & kApart) std::string().swap(apart_[place->begin & ~kApart]);
+    places_.erase(place);
+}
+
+void LineStore::Clear() {
+    buffer_ = std::string();
+    places_ = std::vector<LineSpan>();
+    apart_.clear();
+}
