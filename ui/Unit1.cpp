@@ -14,11 +14,13 @@
 #include "files/file_commands.h"
 #include "settings/settings_table.h"
 #include "ui/appearance.h"
+#include "ui/busy_cursor.h"
 #include "ui/event_guard.h"
 #include "ui/hints.h"
 #include "ui/layout.h"
 #include "ui/memo_lines.h"
 #include "ui/setting_rows.h"
+#include "ui/text_pane.h"
 
 TForm1* Form1 = nullptr;
 
@@ -89,7 +91,7 @@ void TForm1::CreateWindowFrame() {
 void TForm1::CreateOwnComponents() {
     Label1 = Make<Label>("Label1", this);
     btnLoad = Make<Button>("btnLoad", this);
-    Memo1 = Make<QPlainTextEdit>("Memo1", this);
+    Memo1 = Make<TextPane>("Memo1", this);
     Memo2 = Make<QPlainTextEdit>("Memo2", this);
     btnSave = Make<Button>("btnSave", this);
     StatusBar1 = Make<QStatusBar>("StatusBar1", this);
@@ -107,25 +109,23 @@ void TForm1::CreateOwnComponents() {
     btnSave->OnClick = [this] { btnSaveClick(btnSave); };
 }
 
-// Memo1 is the document: read-only but selectable, both scroll bars, lines never wrapped. Memo2 holds the
-// messages: read-only, word-wrapped, vertical scroll bar only. Each holds one line, its name, until FormCreate.
+// Memo1 is the document, a pane that is read-only but selectable and never wraps (TextPane), with both
+// scroll bars. Memo2 holds the messages: read-only, word-wrapped, vertical scroll bar only. Each holds one
+// line, its name, until FormCreate.
 void TForm1::ConfigurePanes() {
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo2->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (QPlainTextEdit* memo : {Memo1, Memo2}) {
-        memo->setReadOnly(true);
-        memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setUndoRedoEnabled(false);
-        memo->setTabChangesFocus(true);
-        memo->setFocusPolicy(Qt::StrongFocus);
-    }
-    memo1Lines_ = std::make_unique<MemoLines>(*Memo1);
+    Memo2->setReadOnly(true);
+    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setUndoRedoEnabled(false);
+    Memo2->setTabChangesFocus(true);
+    Memo2->setFocusPolicy(Qt::StrongFocus);
     memo2Lines_ = std::make_unique<MemoLines>(*Memo2);
-    memo1Lines_->SetLines({"Memo1"});
+    Memo1->Lines().SetLines({"Memo1"});
     memo2Lines_->SetLines({"Memo2"});
 }
 
@@ -171,7 +171,7 @@ std::vector<const SettingRow*> TForm1::RowsOnPage(const QWidget* page) const {
 // The setting controls page by page as the form lays them out: a page's labels first, then its controls in tab
 // order. Each is bound to the reading and writing of its setting as it is made.
 void TForm1::CreateSettingControls() {
-    settingsForm_ = std::make_unique<SettingsForm>(SettingsForm{*memo1Lines_, *memo2Lines_, *btnSave, {}});
+    settingsForm_ = std::make_unique<SettingsForm>(SettingsForm{Memo1->Lines(), *memo2Lines_, *btnSave, {}});
     for (QWidget* page : {Tab_Texture, Tab_Geometric, Tab_Misc, Tab_Light, Tab_Effects}) {
         const std::vector<const SettingRow*> rows = RowsOnPage(page);
         for (const SettingRow* row : rows)
@@ -267,7 +267,7 @@ void TForm1::FormCreate(QObject*) {
     SetCaption(btnSave, LayoutOf("btnSave").caption);
     // The check boxes, then the labels, each in the order of their hints.
     for (const SettingRow* row : kRowsInHintOrder) SetSettingCaption(*row);
-    memo1Lines_->Clear();
+    Memo1->Lines().Clear();
     memo2Lines_->Clear();
     Form1->setWindowTitle(QString::fromLatin1(kApplicationTitle));
     for (const SettingRow* row : kRowsInHintOrder)
@@ -279,7 +279,11 @@ void TForm1::FormCreate(QObject*) {
 }
 
 void TForm1::btnLoadClick(QObject*) { LoadCommand(*this, platform_); }
-void TForm1::btnSaveClick(QObject*) { SaveCommand(*this, platform_); }
+
+void TForm1::btnSaveClick(QObject*) {
+    ShowBusyUntilIdle();
+    SaveCommand(*this, platform_);
+}
 void TForm1::ckbx_SmoothFrameRateClick(QObject*) { WriteSetting(*settingsForm_, KnownSetting("SmoothFrameRate")); }
 void TForm1::tb_DetailModeChange(QObject*) { WriteSetting(*settingsForm_, KnownSetting("DetailMode")); }
 void TForm1::ckbx_StaticDecalsClick(QObject*) { WriteSetting(*settingsForm_, KnownSetting("StaticDecals")); }
@@ -311,9 +315,9 @@ void TForm1::tb_ParticleLODBiasChange(QObject*) { WriteSetting(*settingsForm_, K
 
 void TForm1::ParseSettings() { ReadSettings(*settingsForm_); }
 
-TStrings& TForm1::DocumentLines() { return *memo1Lines_; }
+TStrings& TForm1::DocumentLines() { return Memo1->Lines(); }
 
-const TStrings& TForm1::Document() const { return *memo1Lines_; }
+const TStrings& TForm1::Document() const { return Memo1->Lines(); }
 
 TStrings& TForm1::MessageLines() { return *memo2Lines_; }
 
@@ -325,10 +329,15 @@ void TForm1::SetProgramFolder(const std::string& folder) {
 void TForm1::ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) {
     IniFileName = path;
     statusPanel_->setText(FromFileSystem(statusText));
-    memo1Lines_->Assign(std::move(lines));
+    Memo1->Lines().Assign(std::move(lines));
     ParseSettings();
 }
 
 void TForm1::SetChoiceFolder(const std::string& folder) { OpenDialog1->SetInitialDir(folder); }
 
-std::optional<std::string> TForm1::ChooseFile() { return OpenDialog1->Execute(); }
+std::optional<std::string> TForm1::ChooseFile() {
+    std::optional<std::string> chosen = OpenDialog1->Execute();
+    // Reading a large file and its settings takes a while; the dialog itself is no work.
+    if (chosen) ShowBusyUntilIdle();
+    return chosen;
+}

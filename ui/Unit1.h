@@ -24,6 +24,7 @@ class QStatusBar;
 class QTabWidget;
 class Hints;
 class MemoLines;
+class TextPane;
 struct SettingRow;
 
 // The program's one window. Construction builds the 46 components of the layout (the window's own from
@@ -41,7 +42,7 @@ public:
     // Published components, in the form's declaration order; objectName = the member's name.
     Button* btnLoad = nullptr;
     OpenDialog* OpenDialog1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    TextPane* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     Button* btnSave = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -203,7 +204,6 @@ private:
     std::unordered_map<std::string, QWidget*> components_;
     QLabel* statusPanel_ = nullptr;
     Hints* hints_ = nullptr;
-    std::unique_ptr<MemoLines> memo1Lines_;
     std::unique_ptr<MemoLines> memo2Lines_;
     std::unique_ptr<SettingsForm> settingsForm_;
 };

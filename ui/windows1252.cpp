@@ -28,6 +28,8 @@ QChar* DecodeInto(QChar* out, std::string_view bytes) {
 
 }  // namespace
 
+QChar DecodeWindows1252(unsigned char byte) { return QChar(kTable[byte]); }
+
 QString DecodeWindows1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     DecodeInto(text.data(), bytes);

@@ -10,6 +10,9 @@
 // Windows-1252 (the ANSI code page the engine's ini files are written in). The five bytes that code page
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) show as the C1 control of the same number, as Windows does.
 
+// One byte as a character.
+QChar DecodeWindows1252(unsigned char byte);
+
 // One line's bytes as text.
 QString DecodeWindows1252(std::string_view bytes);
 

@@ -36,7 +36,7 @@ struct Expected {
 const std::vector<Expected> kExpected = {
     {"Label1", "Label", "", 8, 0, kAuto, 13, kNone, nullptr},
     {"btnLoad", "Button", "", 8, 456, 75, 25, 0, "Load"},
-    {"Memo1", "QPlainTextEdit", "", 456, 16, 337, 377, 1, ""},
+    {"Memo1", "TextPane", "", 456, 16, 337, 377, 1, ""},
     {"Memo2", "QPlainTextEdit", "", 456, 400, 337, 89, 2, ""},
     {"btnSave", "Button", "", 120, 456, 75, 25, 3, "Save"},
     {"StatusBar1", "QStatusBar", "", 0, 496, 798, 19, kNone, ""},
@@ -197,10 +197,9 @@ TEST_F(LayoutTest, TheWindow) {
     EXPECT_FALSE(form_->btnLoad->isDefault());
     EXPECT_FALSE(form_->btnSave->isDefault());
     EXPECT_FALSE(form_->btnLoad->autoDefault());
-    // Memo1: read-only but selectable, both scroll bars, no wrapping; Memo2 read-only, wrapping, vertical bar.
-    EXPECT_TRUE(form_->Memo1->isReadOnly());
-    EXPECT_TRUE(form_->Memo1->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_EQ(form_->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    // Memo1: a read-only, selectable, never wrapping pane (TextPane, whose tests show those) with both scroll
+    // bars; Memo2 read-only, wrapping, vertical bar.
+    EXPECT_EQ(form_->Memo1->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(form_->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(form_->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(form_->Memo2->isReadOnly());

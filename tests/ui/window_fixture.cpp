@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextBlock>
 
 #include "ui/application.h"
 
@@ -45,7 +43,7 @@ std::string WindowTest::LineOf(const std::string& key) const {
     return index < 0 ? "<none>" : std::string(lines.Strings(index));
 }
 
-QString WindowTest::PaneLine(int index) const { return form_->Memo1->document()->findBlockByNumber(index).text(); }
+QString WindowTest::PaneLine(int index) const { return form_->Memo1->LineText(index); }
 
 QString WindowTest::PaneLineOf(const std::string& key) const {
     const int index = form_->DocumentLines().IndexOfName(key);

@@ -11,6 +11,7 @@
 #include "support/test_platform.h"
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
+#include "ui/text_pane.h"
 
 // Processes events until pred holds or ms have passed; gives pred's last answer.
 bool WaitUntil(const std::function<bool()>& pred, int ms = 2000);
@@ -26,7 +27,7 @@ protected:
     void Read(const std::vector<std::string>& lines);
     // The document's line with that key (name before '='), or "<none>".
     std::string LineOf(const std::string& key) const;
-    // The text the pane shows in block `index`.
+    // The text the pane paints in row `index`.
     QString PaneLine(int index) const;
     // The pane line showing key=..., or "<none>".
     QString PaneLineOf(const std::string& key) const;

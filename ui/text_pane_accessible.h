@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+class TextPane;
+
+// What screen readers learn of a text pane: its text by offset, line and word boundaries, the caret, the
+// selection and each character's place, through Qt's text interface, with an event for each change. The
+// offsets are those of the pane's whole text with the lines joined by "\n".
+
+// Makes Qt give every text pane its accessible text interface; once is enough.
+void InstallTextPaneAccessibility();
+
+// Change events, sent only while a screen reader listens.
+void AnnounceTextReplaced(TextPane& pane, std::int64_t lengthBefore);
+void AnnounceLineAdded(TextPane& pane, int line);
+void AnnounceLineChanged(TextPane& pane, int line, std::int64_t sizeBefore);
+void AnnounceLineDeleted(TextPane& pane, int line, std::int64_t sizeBefore);
+void AnnounceCaret(TextPane& pane);
+void AnnounceSelection(TextPane& pane);
