@@ -39,7 +39,7 @@ public:
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
         if (index != 0 || !Pane().HasSelection()) return;
-        const auto [from, to] = std::minmax(Pane().Anchor(), Pane().Caret());
+        const auto [from, to] = Ordered(Pane().Anchor(), Pane().Caret());
         *start = Offset(from);
         *end = Offset(to);
     }
@@ -223,7 +223,7 @@ void AnnounceCaret(TextPane& pane) {
 
 void AnnounceSelection(TextPane& pane) {
     if (!QAccessible::isActive()) return;
-    const auto [from, to] = std::minmax(pane.Anchor(), pane.Caret());
+    const auto [from, to] = Ordered(pane.Anchor(), pane.Caret());
     QAccessibleTextSelectionEvent event(&pane, ToInt(pane.Offsets().OffsetOf(from)), ToInt(pane.Offsets().OffsetOf(to)));
     QAccessible::updateAccessibility(&event);
 }

@@ -78,7 +78,7 @@ void TextPane::SetSelection(TextPosition anchor, TextPosition caret) {
     UpdateLines(std::min({oldAnchor.line, oldCaret.line, anchor.line, caret.line}),
                 std::max({oldAnchor.line, oldCaret.line, anchor.line, caret.line}));
     const bool wasEmpty = oldAnchor == oldCaret;
-    const bool selectionMoved = std::minmax(oldAnchor, oldCaret) != std::minmax(anchor, caret);
+    const bool selectionMoved = Ordered(oldAnchor, oldCaret) != Ordered(anchor, caret);
     if (caret != oldCaret) {
         emit CaretMoved();
         AnnounceCaret(*this);
@@ -101,7 +101,7 @@ void TextPane::selectAll() {
 
 QString TextPane::TextBetween(TextPosition a, TextPosition b) const {
     if (Lines().Count() == 0) return {};
-    const auto [from, to] = std::minmax(Clamped(Lines(), a), Clamped(Lines(), b));
+    const auto [from, to] = Ordered(Clamped(Lines(), a), Clamped(Lines(), b));
     qsizetype size = 0;
     for (int line = from.line; line <= to.line; ++line) size += LineLength(Lines(), line) + 1;
     QString text;

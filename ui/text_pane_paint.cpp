@@ -14,7 +14,7 @@ QPalette::ColorGroup TextPane::ColorGroup() const {
 }
 
 RowShaper::Selection TextPane::SelectionIn(int line) const {
-    const auto [from, to] = std::minmax(anchor_, caret_);
+    const auto [from, to] = Ordered(anchor_, caret_);
     if (from == to || line < from.line || line > to.line) return {};
     RowShaper::Selection selection;
     selection.start = line == from.line ? from.column : 0;
