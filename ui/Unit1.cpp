@@ -19,6 +19,7 @@
 #include "ui/layout.h"
 #include "ui/memo_lines.h"
 #include "ui/setting_rows.h"
+#include "ui/window_place.h"
 
 TForm1* Form1 = nullptr;
 
@@ -81,7 +82,10 @@ void TForm1::CreateWindowFrame() {
     setWindowTitle(QStringLiteral("Form1"));
     setFont(WindowFont());
     setFixedSize(798, 515);  // the client area; the border is fixed
-    move(339, 341);
+    // The client area's place as laid out; the frame goes around it. Where that would leave part of the
+    // window off the screen, it moves the least that brings it back.
+    setGeometry(339, 341, 798, 515);
+    new KeepReachable(this);
     hints_ = new Hints(this);
 }
 
