@@ -19,6 +19,7 @@
 #include "ui/layout.h"
 #include "ui/memo_lines.h"
 #include "ui/setting_rows.h"
+#include "ui/shortcuts.h"
 #include "ui/window_place.h"
 
 TForm1* Form1 = nullptr;
@@ -57,6 +58,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent) : QWidget(parent), pla
     CreatePages();
     CreateSettingControls();
     SetTabOrder();
+    AddShortcuts(*this, *btnLoad, *btnSave, *PageControl1);
     btnLoad->setFocus(Qt::OtherFocusReason);  // the first control in the tab order
     // 2.
     IniFileName.clear();
