@@ -18,6 +18,7 @@
 #include "ui/hints.h"
 #include "ui/layout.h"
 #include "ui/memo_lines.h"
+#include "ui/setting_description.h"
 #include "ui/setting_rows.h"
 #include "ui/shortcuts.h"
 #include "ui/window_place.h"
@@ -205,6 +206,7 @@ void TForm1::CreateCheckBox(const SettingRow& row, SettingControls& controls) {
     box->setGeometry(row.control);
     box->setText(box->objectName());
     hints_->Enable(box);
+    new SettingDescription(box, kSettings[static_cast<std::size_t>(&row - kSettingRows.data())]);
     const auto handler = row.handler;
     box->OnClick = [this, handler, box] { (this->*handler)(box); };
     controls.checkBox = box;
@@ -215,6 +217,8 @@ void TForm1::CreateTrackBar(const SettingRow& row, SettingControls& controls) {
     bar->setGeometry(row.control);
     const SettingInfo& setting = kSettings[static_cast<std::size_t>(&row - kSettingRows.data())];
     bar->setRange(setting.trackMin, setting.trackMax);
+    bar->SetSetting(&setting);
+    new SettingDescription(bar, setting);
     bar->setValue(0);
     hints_->Enable(bar);
     const auto handler = row.handler;
