@@ -34,6 +34,7 @@ stop_virtual_display() {
   if [[ -n $window_manager_pid ]]; then kill "$window_manager_pid" 2>/dev/null || true; fi
   if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
+  program_pid='' window_manager_pid='' xvfb_pid=''
 }
 
 # Waiting here is bounded so that a hang fails the test instead of stopping it; the limits are
