@@ -49,7 +49,8 @@ const Platform& TForm1::DefaultPlatform() {
     return platform;
 }
 
-TForm1::TForm1(const Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform) {
+TForm1::TForm1(const Platform& platform, std::optional<std::string> fileToOpen, QWidget* parent)
+    : QWidget(parent), platform_(platform), fileToOpen_(std::move(fileToOpen)) {
     Form1 = this;
     // 1. The window and its 46 components with their layout, properties and event bindings.
     CreateWindowFrame();

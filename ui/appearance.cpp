@@ -39,8 +39,13 @@ QFont WindowFont() {
     return font;
 }
 
+void NameApplication() {
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PRISMVALE_VERSION));
+}
+
 void InitializeApplication(QApplication& application) {
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    NameApplication();
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setStyle(new PrismvaleStyle);
     // Embedded in the program itself; the test programs carry no icon and keep Qt's default.

@@ -24,5 +24,8 @@ public:
 // "Liberation Sans" (Debian's fonts-liberation2) at the same pixel size; both are in the font's family list.
 QFont WindowFont();
 
+// Names the application "Prismvale" and gives it the program's version; needs no display.
+void NameApplication();
+
 // Sets the application title (display name and name), the style and the window icon. Step 2 of the start sequence.
 void InitializeApplication(QApplication& application);

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     QTemporaryDir folder;
     ProbePlatform platform;
-    const int code = RunApplication(argc, argv, [&] {
+    const int code = RunApplication(argc, argv, [&](const std::optional<std::string>&) {
         WatchTheScreen();
         if (mode == "throw-other") throw 42;
         if (mode == "throw-std") throw std::runtime_error("standard");
