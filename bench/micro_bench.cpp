@@ -14,6 +14,7 @@
 #include "sample_median.h"
 #include "files/backup_name.h"
 #include "files/file_commands.h"
+#include "files/line_files.h"
 #include "support/headless_file_window.h"
 
 namespace fs = std::filesystem;
@@ -52,7 +53,7 @@ void Load(benchmark::State& state, const std::string& name) {
     const std::string path = Input(name);
     for (auto _ : state) {
         TStringList lines;
-        lines.LoadFromFile(path);
+        LoadFromFile(lines, path);
         benchmark::DoNotOptimize(lines.Count());
     }
 }
@@ -62,7 +63,7 @@ void SavePlain(benchmark::State& state, const std::string& name) {
     Workspace work(name, "plain");
     fs::create_directories(work.backups);
     TStringList edited;
-    edited.LoadFromFile(work.file);
+    LoadFromFile(edited, work.file);
     edited.SetValues("Bloom", "FALSE");
     const std::string newText = edited.Text();
     const std::string backup = work.backups + "UTEngine.ini.-backup-.ini";
@@ -83,7 +84,7 @@ void Save(benchmark::State& state, const std::string& name) {
     HeadlessFileWindow window;
     window.SetProgramFolder(work.folder);
     TStringList lines;
-    lines.LoadFromFile(work.file);
+    LoadFromFile(lines, work.file);
     window.ShowDocument(work.file, std::move(lines), work.file);
     window.settings.CheckBox("Bloom").SetChecked(false);
     for (auto _ : state) {
@@ -97,7 +98,7 @@ void Save(benchmark::State& state, const std::string& name) {
 // Every timed reading is a first reading: the controls start as after window creation.
 void ParseSettings(benchmark::State& state, const std::string& name) {
     FakeSettingsWindow window;
-    window.text.LoadFromFile(Input(name));
+    LoadFromFile(window.text, Input(name));
     for (auto _ : state) {
         state.PauseTiming();
         window.Reset();
@@ -109,7 +110,7 @@ void ParseSettings(benchmark::State& state, const std::string& name) {
 // The line lookup of one control change: the scan for the Bloom line.
 void LineLookup(benchmark::State& state, const std::string& name) {
     TStringList document;
-    document.LoadFromFile(Input(name));
+    LoadFromFile(document, Input(name));
     SampleMedian median;
     for (auto _ : state) {
         median.Start();

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "files/line_files.h"
 #include "sample_median.h"
 #include "ui/Unit1.h"
 #include "ui/appearance.h"
@@ -20,7 +21,7 @@ std::string gDir;
 
 void PaneUpdate(benchmark::State& state, const std::string& name) {
     TStringList file;
-    file.LoadFromFile(gDir + "/" + name + ".ini");
+    LoadFromFile(file, gDir + "/" + name + ".ini");
     // The program's own window, so the pane has the program's settings (no wrapping, no undo).
     TForm1 window;
     window.show();

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "settings/line_list.h"
+#include "files/line_files.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::ofstream("/proc/self/clear_refs") << "5";
     const long long before = StatusBytes("VmRSS");
     TStringList lines;
-    lines.LoadFromFile(argv[1]);
+    LoadFromFile(lines, argv[1]);
     const long long peak = StatusBytes("VmHWM");
     std::ifstream file(argv[1], std::ios::binary | std::ios::ate);
     std::printf("%lld %d %lld\n", static_cast<long long>(file.tellg()), lines.Count(), peak - before);

@@ -1,6 +1,7 @@
 #include "files/file_commands.h"
 
 #include "files/backup_name.h"
+#include "files/line_files.h"
 #include "files/options_file.h"
 #include "settings/text_helpers.h"
 
@@ -21,7 +22,7 @@ void LoadAtStart(FileWindow& window, const Platform& platform) {
     const std::string iniPath = *remembered + kSeparator + "UTEngine.ini";
     if (!platform.FileExists(iniPath)) return;
     TStringList lines;
-    lines.LoadFromFile(iniPath);
+    LoadFromFile(lines, iniPath);
     window.ShowDocument(iniPath, std::move(lines), *remembered + "UTEngine.ini");
 }
 
@@ -34,7 +35,7 @@ void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     const std::optional<std::string> chosen = window.ChooseFile();
     if (!chosen) return;
     TStringList lines;
-    lines.LoadFromFile(*chosen);
+    LoadFromFile(lines, *chosen);
     window.ShowDocument(*chosen, std::move(lines), *chosen);
     WriteRememberedFolder(optionsPath, PathFolder(*chosen, kPathSeparator), io);
 }
@@ -44,9 +45,9 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     const std::string backupName = BackupFileName(platform.Now(), platform.Regional());
     const std::string& iniFileName = window.DocumentPath();
     TStringList onDisk;
-    onDisk.LoadFromFile(iniFileName);
+    LoadFromFile(onDisk, iniFileName);
     const std::string backupFolder = window.ProgramFolder() + "Backup" + kSeparator;
     if (!platform.DirectoryExists(backupFolder)) platform.CreateDirectory(backupFolder);
-    SaveLinesSafely(onDisk, backupFolder + backupName, io);
-    SaveLinesSafely(window.Document(), iniFileName, io);
+    SaveToFile(onDisk, backupFolder + backupName, io);
+    SaveToFile(window.Document(), iniFileName, io);
 }

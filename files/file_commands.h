@@ -2,7 +2,7 @@
 
 #include "files/file_window.h"
 #include "files/platform.h"
-#include "files/safe_write.h"
+#include "files/file_io.h"
 
 // Each command raises the program's Exception family on failure, leaving done what came before.
 

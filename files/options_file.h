@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "files/safe_write.h"
+#include "files/file_io.h"
 
 // Options.ini beside the program: one line, the folder of the file the Load command last opened.
 

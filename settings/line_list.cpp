@@ -1,9 +1,6 @@
 #include "settings/line_list.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 
 #include "settings/exceptions.h"
 #include "settings/text_helpers.h"
@@ -39,34 +36,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
         text += "\r\n";
     }
     return text;
-}
-
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
-
-std::string ReadTextFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw EFOpenError(path);
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw EFOpenError(path);
-    std::string bytes;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(file.get());
-    }
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    if (std::ferror(file.get())) throw EFOpenError(path);
-    if (bytes.find('\0') != std::string::npos) throw EFOpenError(path, "not a text file");
-    return bytes;
 }
 
 const std::string& TStrings::Strings(int index) const {
@@ -140,17 +109,4 @@ void TStrings::SetValues(std::string_view name, std::string_view value) {
         Put(index, std::move(line));
     else
         Add(std::move(line));
-}
-
-void TStrings::LoadFromFile(const std::string& path) { SetLines(SplitLines(ReadTextFile(path))); }
-
-void TStrings::SaveToFile(const std::string& path) const {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw EFCreateError(path);
-    FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw EFCreateError(path);
-    const std::string text = Text();
-    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-    const bool flushed = std::fflush(file.get()) == 0;
-    if (!written || !flushed) throw EWriteError();
 }

@@ -33,9 +33,10 @@ public:
     std::string Values(std::string_view name) const;
     void SetValues(std::string_view name, std::string_view value);
 
+    // The lines as text, every line followed by CR LF.
     std::string Text() const { return JoinLines(lines_); }
-    void LoadFromFile(const std::string& path);
-    void SaveToFile(const std::string& path) const;
+    // Makes the lines those of the text, split as SplitLines does.
+    void SetText(std::string_view text) { SetLines(SplitLines(text)); }
 
 protected:
     // Called after the change is made to the lines.
@@ -51,6 +52,3 @@ private:
 
 // The plain line list, shown nowhere.
 class TStringList final : public TStrings {};
-
-// Reads a whole file's bytes; raises EFOpenError with the caller's path when it cannot, or when it holds a NUL byte.
-std::string ReadTextFile(const std::string& path);

@@ -2,8 +2,8 @@
 
 #include "support/child_process.h"
 #include "support/command_fixture.h"
-#include "faulty_io.h"
 #include "file_facts.h"
+#include "support/faulty_io.h"
 
 namespace {
 
@@ -159,8 +159,7 @@ TEST_F(Load, AnUnwritableProgramFolderStillLoadsTheFile) {
 
 TEST_F(Load, AnOptionsIniWriteThatStopsLeavesTheOldOneWhole) {
     WriteBytes(OptionsPath(), root.Path() + "before/\r\n");
-    FaultyIo io;
-    io.failWriteAt = 3;
+    FaultyIo io({{Fault::Kind::WriteStops, kAllFiles, 3}});
     window.choices = {iniPath};
     EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform, io); }), "Stream write error");
     EXPECT_EQ(window.iniFileName, iniPath);

@@ -7,8 +7,8 @@
 
 #include "support/child_process.h"
 #include "file_facts.h"
-#include "faulty_io.h"
 #include "files/safe_write.h"
+#include "support/faulty_io.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -41,20 +41,6 @@ TEST_F(SafeWrite, CreatesAMissingFileWithTheUsualMode) {
     umask(mask);
     EXPECT_EQ(ReadBytes(folder.Path() + "Options.ini"), "/game/\r\n");
     EXPECT_EQ(StatOf(folder.Path() + "Options.ini").st_mode & 07777, 0644u);
-}
-
-TEST_F(SafeWrite, WritesAnEmptyListAsAnEmptyFile) {
-    SaveLinesSafely(TStringList(), path);
-    EXPECT_EQ(ReadBytes(path), "");
-}
-
-TEST_F(SafeWrite, SavesLinesWithCrLfAfterEachLine) {
-    TStringList lines;
-    lines.Add("a");
-    lines.Add("");
-    lines.Add("b");
-    SaveLinesSafely(lines, path);
-    EXPECT_EQ(ReadBytes(path), "a\r\n\r\nb\r\n");
 }
 
 TEST_F(SafeWrite, KeepsThePermissionBits) {
@@ -120,23 +106,20 @@ TEST_F(SafeWrite, RefusesWhatMayNotBeWrittenWithTheCallersPath) {
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"UTEngine.ini", "a folder", "link.ini"}));
 }
 
-struct FaultCase {
-    const char* what;
-    std::size_t failWriteAt;
-    bool failSync;
-};
+using Kind = Fault::Kind;
 
 TEST_F(SafeWrite, AWriteThatStopsPartWayLeavesTheFileAsItWas) {
-    const FaultCase cases[] = {
-        {"nothing written", 0, false},
-        {"one byte written", 1, false},
-        {"all but the last byte", kNew.size() - 1, false},
-        {"the flush to disk fails", SIZE_MAX, true},
+    const struct {
+        const char* what;
+        Fault fault;
+    } cases[] = {
+        {"nothing written", {Kind::WriteStops, kAllFiles, 0}},
+        {"one byte written", {Kind::WriteStops, kAllFiles, 1}},
+        {"all but the last byte", {Kind::WriteStops, kAllFiles, kNew.size() - 1}},
+        {"the flush to disk fails", {Kind::SyncFails, kAllFiles}},
     };
-    for (const FaultCase& c : cases) {
-        FaultyIo io;
-        io.failWriteAt = c.failWriteAt;
-        io.failSync = c.failSync;
+    for (const auto& c : cases) {
+        FaultyIo io({c.fault});
         EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew, io); }), "Stream write error") << c.what;
         EXPECT_EQ(ReadBytes(path), kOld) << c.what;
         EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"}) << c.what;
@@ -144,8 +127,7 @@ TEST_F(SafeWrite, AWriteThatStopsPartWayLeavesTheFileAsItWas) {
 }
 
 TEST_F(SafeWrite, AFailedRenameFallsBackToWritingInPlace) {
-    FaultyIo io;
-    io.failRename = true;
+    FaultyIo io({{Kind::RenameFails, kAllFiles}});
     const ino_t before = StatOf(path).st_ino;
     WriteFileSafely(path, kNew, io);
     EXPECT_EQ(ReadBytes(path), kNew);
@@ -155,8 +137,7 @@ TEST_F(SafeWrite, AFailedRenameFallsBackToWritingInPlace) {
 
 TEST_F(SafeWrite, AnInPlaceWriteThatStopsKeepsWhatWasWritten) {
     ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
-    FaultyIo io;
-    io.failWriteAt = 5;
+    FaultyIo io({{Kind::WriteStops, kAllFiles, 5}});
     EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew, io); }), "Stream write error");
     EXPECT_EQ(ReadBytes(path), kNew.substr(0, 5));
 }

@@ -1,45 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "settings/exceptions.h"
 #include "settings/line_list.h"
+#include "support/split_cases.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-namespace fs = std::filesystem;
 
 TStringList ListOf(const Lines& lines) {
     TStringList list;
     list.SetLines(lines);
     return list;
 }
-
-struct SplitCase {
-    const char* label;
-    std::string bytes;
-    Lines lines;
-    std::string written;  // the text the lines give back
-};
-
-const SplitCase kSplitCases[] = {
-    {"empty", "", {}, ""},
-    {"lone CR LF", "\r\n", {""}, "\r\n"},
-    {"CR LF", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
-    {"LF", "a\nb", {"a", "b"}, "a\r\nb\r\n"},
-    {"CR", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
-    {"LF CR", "a\n\rb", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
-    {"CR CR LF", "a\r\r\nb", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
-    {"CR CR", "a\r\rb", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
-    {"no final break", "a\r\nb", {"a", "b"}, "a\r\nb\r\n"},
-    {"blank lines kept", "\n\n x \t\n", {"", "", " x \t"}, "\r\n\r\n x \t\r\n"},
-    {"high bytes kept", "\xE9t\xE9=\x80\xFF\n", {"\xE9t\xE9=\x80\xFF"}, "\xE9t\xE9=\x80\xFF\r\n"},
-};
 
 TEST(SplitLines, EndsLinesAtCrLfCrOrLf) {
     for (const auto& c : kSplitCases) EXPECT_EQ(SplitLines(c.bytes), c.lines) << c.label;
@@ -52,90 +28,13 @@ TEST(JoinLines, EndsEveryLineWithCrLf) {
     }
 }
 
-class TempFolder : public testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/prismvale-lines-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
-        return PathOf(name);
-    }
-
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    fs::path folder_;
-};
-
-using FileRoundTrip = TempFolder;
-
-TEST_F(FileRoundTrip, LoadThenSaveGivesTheLinesWithCrLf) {
+TEST(Strings, SetTextSplitsTheBytesIntoLines) {
     for (const auto& c : kSplitCases) {
         TStringList list;
-        list.LoadFromFile(Write("in.ini", c.bytes));
+        list.Add("replaced");
+        list.SetText(c.bytes);
         EXPECT_EQ(list.Lines(), c.lines) << c.label;
-        list.SaveToFile(PathOf("out.ini"));
-        EXPECT_EQ(Read(PathOf("out.ini")), c.written) << c.label;
-    }
-}
-
-TEST_F(FileRoundTrip, SaveReplacesALongerFileWhole) {
-    const std::string path = Write("out.ini", std::string(1000, 'x'));
-    ListOf({"a"}).SaveToFile(path);
-    EXPECT_EQ(Read(path), "a\r\n");
-}
-
-TEST_F(FileRoundTrip, OpenFailuresNameTheCallersPathAndKeepTheLines) {
-    const std::string nul = Write("utf16.ini", std::string("B\0l\0o\0o\0m\0", 10));
-    fs::create_directory(PathOf("folder.ini"));
-    struct Case {
-        std::string path;
-        std::string message;
-    } cases[] = {
-        {PathOf("missing.ini"), "Cannot open file " + PathOf("missing.ini")},
-        {PathOf("folder.ini"), "Cannot open file " + PathOf("folder.ini")},
-        {nul, "Cannot open file " + nul + ": not a text file"},
-    };
-    for (const auto& c : cases) {
-        TStringList list = ListOf({"kept"});
-        try {
-            list.LoadFromFile(c.path);
-            ADD_FAILURE() << "no exception for " << c.path;
-        } catch (const EFOpenError& e) {
-            EXPECT_EQ(e.Message(), c.message);
-        }
-        EXPECT_EQ(list.Lines(), Lines{"kept"});
-    }
-}
-
-TEST_F(FileRoundTrip, CreateFailuresNameTheCallersPath) {
-    fs::create_directory(PathOf("folder.ini"));
-    for (const std::string& path : {PathOf("no/such/folder.ini"), PathOf("folder.ini")}) {
-        try {
-            ListOf({"a"}).SaveToFile(path);
-            ADD_FAILURE() << "no exception for " << path;
-        } catch (const EFCreateError& e) {
-            EXPECT_EQ(e.Message(), "Cannot create file " + path);
-        }
-    }
-}
-
-TEST_F(FileRoundTrip, ShortWriteIsStreamWriteError) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "this machine has no /dev/full";
-    try {
-        ListOf({"a"}).SaveToFile("/dev/full");
-        ADD_FAILURE() << "no exception";
-    } catch (const EWriteError& e) {
-        EXPECT_EQ(e.Message(), "Stream write error");
+        EXPECT_EQ(list.Text(), c.written) << c.label;
     }
 }
 

@@ -8,26 +8,55 @@
 
 namespace {
 
-// The rules broken, each in a few words; none when the case left what it must.
-std::vector<std::string> BrokenRules(const FaultCase& c, const Observation& seen) {
-    std::vector<std::string> broken;
-    const auto rule = [&](bool holds, const std::string& what) {
-        if (!holds) broken.push_back(what);
-    };
-    // The rules of every case.
-    if (c.route == Route::Replacing)
-        rule(seen.file == kOldBytes || seen.file == kNewBytes, "replaced file neither old nor new");
-    else
-        rule(seen.backup == kComplete, "written in place without a complete backup");
-    rule(seen.backup == kComplete || seen.backup == kAbsent, "backup neither complete nor absent");
-    rule(seen.leftovers == kNone, "temporary file left");
+// Collects the rules a case broke, each in a few words.
+class Rules {
+public:
+    void Check(bool holds, const std::string& what) {
+        if (!holds) broken_.push_back(what);
+    }
+    const std::vector<std::string>& Broken() const { return broken_; }
+
+private:
+    std::vector<std::string> broken_;
+};
+
+// What the route Save takes to the edited file must leave.
+void CheckRoute(Route route, const Observation& seen, Rules& rules) {
+    switch (route) {
+        case Route::Replacing:
+            rules.Check(seen.file == kOldBytes || seen.file == kNewBytes, "replaced file neither old nor new");
+            rules.Check(seen.identity == (seen.file == kNewBytes ? kNewFile : kSameFile),
+                        "new bytes only in a new file, old bytes only in the old one");
+            break;
+        case Route::InPlace:
+            rules.Check(seen.backup == kComplete, "written in place without a complete backup");
+            rules.Check(seen.identity == kSameFile, "written in place, yet another file");
+            break;
+        case Route::Unread:
+            rules.Check(seen.file == kOldBytes || seen.file == kMissing, "a file that was not read changed");
+            rules.Check(seen.backup == kNoBackupFolder, "Backup folder made for a file that was not read");
+            break;
+    }
+}
+
+// The rules of every case, and then the case's own.
+std::vector<std::string> BrokenRules(const FaultCase& c, const SaveScene& scene, const Observation& seen) {
+    Rules rules;
+    CheckRoute(c.route, seen, rules);
+    rules.Check(seen.backup == kComplete || seen.backup == kAbsent || seen.backup == kNoBackupFolder,
+                "backup neither complete nor absent");
+    rules.Check(seen.leftovers == kNone, "temporary file left");
+    rules.Check(seen.window == kKept || seen.window == kNotSeen, "the window changed");
     if (seen.error == "no error")
-        rule(seen.file == kNewBytes && seen.backup == kComplete, "success reported, not done");
-    // The case's own.
-    rule(seen.error == c.expected.error, "error should be: " + c.expected.error);
-    rule(seen.file == c.expected.file, "file should be: " + c.expected.file);
-    rule(seen.backup == c.expected.backup, "backup should be: " + c.expected.backup);
-    return broken;
+        rules.Check(seen.file == kNewBytes && seen.backup == kComplete, "success reported, not done");
+    rules.Check(seen.error == c.expected.error, "error should be: " + c.expected.error);
+    rules.Check(seen.file == c.expected.file, "file should be: " + c.expected.file);
+    rules.Check(seen.backup == c.expected.backup, "backup should be: " + c.expected.backup);
+    if (c.alsoCheck) {
+        const std::string broken = c.alsoCheck(scene);
+        rules.Check(broken.empty(), broken);
+    }
+    return rules.Broken();
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -42,16 +71,18 @@ void RunFaultCase(const FaultCase& c) {
     SCOPED_TRACE(c.name);
     SaveScene scene;
     if (c.prepare) c.prepare(scene);
+    scene.NoteFileBeforeSave();
     const Outcome outcome = c.run(scene);
     if (!outcome.ran) {
-        RecordFaultRow({c.name, c.means, "skipped: " + outcome.skipReason, "-", "-", "-", "-", "-"});
+        RecordFaultRow({c.name, c.means, "skipped: " + outcome.skipReason, "-", "-", "-", "-", "-", "-", "-"});
         return;
     }
     const Observation& seen = outcome.seen;
-    const std::vector<std::string> broken = BrokenRules(c, seen);
+    const std::vector<std::string> broken = BrokenRules(c, scene, seen);
     for (const std::string& rule : broken)
-        ADD_FAILURE() << c.name << ": " << rule << "\n  error: " << seen.error << "\n  file: " << seen.file
-                      << "\n  backup: " << seen.backup << "\n  left: " << seen.leftovers;
-    RecordFaultRow({c.name, c.means, "tried", seen.error, seen.file, seen.backup, seen.leftovers,
-                    broken.empty() ? "ok" : "FAULT: " + Joined(broken)});
+        ADD_FAILURE() << c.name << ": " << rule << "\n  error: " << seen.error << "\n  window: " << seen.window
+                      << "\n  file: " << seen.file << " (" << seen.identity << ")\n  backup: " << seen.backup
+                      << "\n  left: " << seen.leftovers;
+    RecordFaultRow({c.name, c.means, "tried", seen.error, seen.window, seen.file, seen.identity, seen.backup,
+                    seen.leftovers, broken.empty() ? "ok" : "FAULT: " + Joined(broken)});
 }

@@ -5,8 +5,9 @@
 
 #include "save_scene.h"
 
-// How Save reaches the edited file: through a temporary file renamed over it, or by writing it in place.
-enum class Route { Replacing, InPlace };
+// How Save reaches the edited file: through a temporary file renamed over it, by writing it in place, or not
+// at all because the file cannot be read.
+enum class Route { Replacing, InPlace, Unread };
 
 // What a case must leave: the message and the two files as Observe words them.
 struct Expected {
@@ -29,6 +30,8 @@ struct FaultCase {
     Expected expected;
     std::function<Outcome(SaveScene&)> run;
     std::function<void(SaveScene&)> prepare = nullptr;  // changes to the fresh scene before the run
+    // A check of the case's own beyond what the table shows: the rule it broke in a few words, or empty.
+    std::function<std::string(const SaveScene&)> alsoCheck = nullptr;
 };
 
 // Runs the case in a fresh scene, checks the rules that hold after every fault and the case's own

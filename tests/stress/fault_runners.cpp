@@ -1,30 +1,30 @@
 #include "fault_runners.h"
 
-#include "support/child_process.h"
 #include "killed_child.h"
+#include "support/child_process.h"
 
 namespace {
 
+// A child's Save result, observed here.
 Outcome FromChild(const SaveScene& scene, const ChildResult& child) {
     if (!child.ran) return {false, child.skipReason, {}};
-    return {true, "", Observe(scene, child.output)};
+    return {true, "", Observe(scene, SaveResult::FromText(child.output))};
 }
 
 }  // namespace
 
 std::function<Outcome(SaveScene&)> ThroughSeam(std::vector<Fault> faults) {
     return [faults](SaveScene& scene) {
-        TargetedIo io(scene.backupDir, faults);
-        const std::string error = scene.Save(io);
-        return Outcome{true, "", Observe(scene, error)};
+        FaultyIo io(faults, scene.root.Path());
+        return Outcome{true, "", Observe(scene, scene.Save(io))};
     };
 }
 
 std::function<Outcome(SaveScene&)> ThroughSeamAsNobody(std::vector<Fault> faults) {
     return [faults](SaveScene& scene) {
         const ChildResult child = RunAsNobody([&] {
-            TargetedIo io(scene.backupDir, faults);
-            return scene.Save(io);
+            FaultyIo io(faults, scene.root.Path());
+            return scene.Save(io).ToText();
         });
         return FromChild(scene, child);
     };
@@ -33,17 +33,17 @@ std::function<Outcome(SaveScene&)> ThroughSeamAsNobody(std::vector<Fault> faults
 std::function<Outcome(SaveScene&)> KilledBy(Fault fault) {
     return [fault](SaveScene& scene) {
         const KilledChild child = RunUntilKilled([&] {
-            TargetedIo io(scene.backupDir, {fault});
-            return scene.Save(io);
+            FaultyIo io({fault}, scene.root.Path());
+            return scene.Save(io).error;
         });
         if (!child.ran) return Outcome{false, child.skipReason, {}};
-        return Outcome{true, "", Observe(scene, child.ending)};
+        return Outcome{true, "", Observe(scene, {child.ending, kNotSeen})};
     };
 }
 
 std::function<Outcome(SaveScene&)> UnderFileSizeLimit(off_t limit) {
     return [limit](SaveScene& scene) {
-        return FromChild(scene, RunWithFileSizeLimit(limit, [&] { return scene.Save(SystemFileIo()); }));
+        return FromChild(scene, RunWithFileSizeLimit(limit, [&] { return scene.Save(SystemFileIo()).ToText(); }));
     };
 }
 
@@ -53,6 +53,7 @@ std::function<Outcome(SaveScene&)> OnSmallTmpfs(std::function<std::string(const 
         const ChildResult child = RunOnSmallDisk(folderOf(scene), sizeBytes, [&] {
             // The new file system hides the folder's files; the edited file must be on it as it was.
             if (scene.iniPath.rfind(folderOf(scene), 0) == 0) WriteBytes(scene.iniPath, scene.oldBytes);
+            scene.NoteFileBeforeSave();
             return Observe(scene, scene.Save(SystemFileIo())).ToText();
         });
         if (!child.ran) return Outcome{false, child.skipReason, {}};

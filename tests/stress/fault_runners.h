@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "fault_case.h"
-#include "targeted_io.h"
+#include "support/faulty_io.h"
 
-// The ways a case makes its faults happen. Each runs Save once and observes what it left.
+// The ways a case makes its faults happen. Each runs Save once and observes what it left. The faults name the
+// files they hit below the scene's root folder: kBackupFiles, kEditedFiles, or kAllFiles.
 
 // In this process, through the program's write seam.
 std::function<Outcome(SaveScene&)> ThroughSeam(std::vector<Fault> faults);

@@ -47,33 +47,35 @@ TEST(SaveUnderFaults, AWriteThatStopsAnywhereLeavesTheFileOldAndTheBackupWholeOr
     for (std::size_t at : StopPoints(kIniSize))
         RunFaultCase({"backup: write stops at " + At(at), "write seam", Route::Replacing,
                       {kStreamWriteError, kOldBytes, kAbsent},
-                      ThroughSeam({{Kind::WriteStops, SavedFile::Backup, at}})});
+                      ThroughSeam({{Kind::WriteStops, kBackupFiles, at}})});
     for (std::size_t at : StopPoints(NewSize()))
         RunFaultCase({"edited file: write stops at " + At(at), "write seam", Route::Replacing,
                       {kStreamWriteError, kOldBytes, kComplete},
-                      ThroughSeam({{Kind::WriteStops, SavedFile::EditedFile, at}})});
+                      ThroughSeam({{Kind::WriteStops, kEditedFiles, at}})});
 }
 
 TEST(SaveUnderFaults, AFailedFlushOrRenameLosesNothing) {
     const FaultCase cases[] = {
         {"backup: flush fails", "write seam", Route::Replacing, {kStreamWriteError, kOldBytes, kAbsent},
-         ThroughSeam({{Kind::SyncFails, SavedFile::Backup}})},
+         ThroughSeam({{Kind::SyncFails, kBackupFiles}})},
         {"edited file: flush fails", "write seam", Route::Replacing, {kStreamWriteError, kOldBytes, kComplete},
-         ThroughSeam({{Kind::SyncFails, SavedFile::EditedFile}})},
+         ThroughSeam({{Kind::SyncFails, kEditedFiles}})},
         // A failed rename falls back to writing in place, after the backup is complete.
         {"backup: rename fails", "write seam", Route::Replacing, {"no error", kNewBytes, kComplete},
-         ThroughSeam({{Kind::RenameFails, SavedFile::Backup}})},
+         ThroughSeam({{Kind::RenameFails, kBackupFiles}})},
         {"edited file: rename fails", "write seam", Route::InPlace, {"no error", kNewBytes, kComplete},
-         ThroughSeam({{Kind::RenameFails, SavedFile::EditedFile}})},
+         ThroughSeam({{Kind::RenameFails, kEditedFiles}})},
+        {"every rename fails", "write seam", Route::InPlace, {"no error", kNewBytes, kComplete},
+         ThroughSeam({{Kind::RenameFails, kAllFiles}})},
         {"backup: rename fails, then in place stops at " + At(kMiddle), "write seam", Route::Replacing,
          {kStreamWriteError, kOldBytes, kAbsent},
-         ThroughSeam({{Kind::RenameFails, SavedFile::Backup}, {Kind::WriteStops, SavedFile::Backup, kMiddle, 2}})},
+         ThroughSeam({{Kind::RenameFails, kBackupFiles}, {Kind::WriteStops, kBackupFiles, kMiddle, 2}})},
         {"edited file: rename fails, then in place stops at " + At(kMiddle), "write seam", Route::InPlace,
          {kStreamWriteError, CutAt(kMiddle), kComplete},
-         ThroughSeam({{Kind::RenameFails, SavedFile::EditedFile},
-                      {Kind::WriteStops, SavedFile::EditedFile, kMiddle, 2}})},
+         ThroughSeam({{Kind::RenameFails, kEditedFiles},
+                      {Kind::WriteStops, kEditedFiles, kMiddle, 2}})},
         {"hard-linked: flush fails", "write seam", Route::InPlace, {kStreamWriteError, kNewBytes, kComplete},
-         ThroughSeam({{Kind::SyncFails, SavedFile::EditedFile}}), HardLink},
+         ThroughSeam({{Kind::SyncFails, kEditedFiles}}), HardLink},
     };
     for (const FaultCase& c : cases) RunFaultCase(c);
 }
@@ -81,15 +83,15 @@ TEST(SaveUnderFaults, AFailedFlushOrRenameLosesNothing) {
 TEST(SaveUnderFaults, AKilledProcessLeavesTheFileOldAndTheBackupWholeOrAbsent) {
     const FaultCase cases[] = {
         {"killed between backup and replacement", "SIGKILL", Route::Replacing, {kKilled, kOldBytes, kComplete},
-         KilledBy({Kind::KilledAfterRename, SavedFile::Backup})},
+         KilledBy({Kind::KilledAfterRename, kBackupFiles})},
         {"killed inside the replacement's write at " + At(kMiddle), "SIGKILL", Route::Replacing,
-         {kKilled, kOldBytes, kComplete}, KilledBy({Kind::KilledInWrite, SavedFile::EditedFile, kMiddle})},
+         {kKilled, kOldBytes, kComplete}, KilledBy({Kind::KilledInWrite, kEditedFiles, kMiddle})},
         {"killed inside the backup's write at " + At(kMiddle), "SIGKILL", Route::Replacing,
-         {kKilled, kOldBytes, kAbsent}, KilledBy({Kind::KilledInWrite, SavedFile::Backup, kMiddle})},
+         {kKilled, kOldBytes, kAbsent}, KilledBy({Kind::KilledInWrite, kBackupFiles, kMiddle})},
         {"killed right after the replacement's rename", "SIGKILL", Route::Replacing, {kKilled, kNewBytes, kComplete},
-         KilledBy({Kind::KilledAfterRename, SavedFile::EditedFile})},
+         KilledBy({Kind::KilledAfterRename, kEditedFiles})},
         {"hard-linked: killed inside the in-place write at " + At(kMiddle), "SIGKILL", Route::InPlace,
-         {kKilled, CutAt(kMiddle), kComplete}, KilledBy({Kind::KilledInWrite, SavedFile::EditedFile, kMiddle}),
+         {kKilled, CutAt(kMiddle), kComplete}, KilledBy({Kind::KilledInWrite, kEditedFiles, kMiddle}),
          HardLink},
     };
     for (const FaultCase& c : cases) RunFaultCase(c);
@@ -119,17 +121,53 @@ TEST(SaveUnderFaults, AnInPlaceWriteThatStopsLeavesTheOldBytesInTheBackup) {
     for (std::size_t at : {std::size_t{0}, std::size_t{1}, kMiddle, NewSize() - 1}) {
         RunFaultCase({"hard-linked: write stops at " + At(at), "write seam", Route::InPlace,
                       {kStreamWriteError, CutAt(at), kComplete},
-                      ThroughSeam({{Kind::WriteStops, SavedFile::EditedFile, at}}), HardLink});
+                      ThroughSeam({{Kind::WriteStops, kEditedFiles, at}}), HardLink});
         RunFaultCase({"folder without room for a temporary file: write stops at " + At(at), "write seam, uid 65534",
                       Route::InPlace, {kStreamWriteError, CutAt(at), kComplete},
-                      ThroughSeamAsNobody({{Kind::WriteStops, SavedFile::EditedFile, at}}), FolderWithoutRoom});
+                      ThroughSeamAsNobody({{Kind::WriteStops, kEditedFiles, at}}), FolderWithoutRoom});
     }
 }
 
-TEST(SaveUnderFaults, AFileThatCannotBeCreatedIsNamedByTheCallersPath) {
+TEST(SaveUnderFaults, AFileThatCannotBeReadStopsSaveBeforeItWritesAnything) {
+    const std::string utf16("[\0E\0n\0g\0]\0\r\0\n\0", 14);
     const FaultCase cases[] = {
+        {"edited file gone", "unlink", Route::Unread,
+         {"Cannot open file <tmp>/game/UTEngine.ini", kMissing, kNoBackupFolder}, ThroughSeam({}),
+         [](SaveScene& scene) { ASSERT_EQ(unlink(scene.iniPath.c_str()), 0); }},
+        {"edited file now UTF-16", "NUL bytes", Route::Unread,
+         {"Cannot open file <tmp>/game/UTEngine.ini: not a text file", kOldBytes, kNoBackupFolder}, ThroughSeam({}),
+         [&](SaveScene& scene) { scene.ChangeFileOnDisk(utf16); }},
+        {"edited file unreadable for its user", "mode 0, uid 65534", Route::Unread,
+         {"Cannot open file <tmp>/game/UTEngine.ini", kOldBytes, kNoBackupFolder}, ThroughSeamAsNobody({}),
+         [](SaveScene& scene) {
+             scene.OpenProgramFolderToEveryone();
+             ASSERT_EQ(chmod(scene.iniPath.c_str(), 0), 0);
+         }},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+// The file named Backup that stands where the Backup folder should be must stay as it was.
+std::string FileInTheWayKept(const SaveScene& scene) {
+    return ReadBytes(scene.programDir + "Backup") == "in the way" ? "" : "the file named Backup changed";
+}
+
+TEST(SaveUnderFaults, AFileThatCannotBeCreatedIsNamedByTheCallersPath) {
+    const std::string backupPath = "<tmp>/program/Backup/UTEngine.ini.-14.03.2011 0,5-.ini";
+    const FaultCase cases[] = {
+        {"a file named Backup where the folder should be", "file in the way", Route::Replacing,
+         {"Cannot create file " + backupPath, kOldBytes, kNoBackupFolder}, ThroughSeam({}),
+         [](SaveScene& scene) { WriteBytes(scene.programDir + "Backup", "in the way"); }, FileInTheWayKept},
+        {"program folder allows no Backup folder", "uid 65534", Route::Replacing,
+         {"Cannot create file " + backupPath, kOldBytes, kNoBackupFolder}, ThroughSeamAsNobody({}),
+         [](SaveScene& scene) {
+             scene.LetEveryoneIn();
+             // The edited file would be written, were Save to get that far.
+             ASSERT_EQ(chown(scene.gameDir.c_str(), kNobody, kNobody), 0);
+             ASSERT_EQ(chown(scene.iniPath.c_str(), kNobody, kNobody), 0);
+         }},
         {"Backup folder allows no new file", "uid 65534", Route::Replacing,
-         {"Cannot create file <tmp>/program/Backup/UTEngine.ini.-14.03.2011 0,5-.ini", kOldBytes, kAbsent},
+         {"Cannot create file " + backupPath, kOldBytes, kAbsent},
          ThroughSeamAsNobody({}),
          [](SaveScene& scene) {
              scene.OpenProgramFolderToEveryone();
@@ -138,6 +176,13 @@ TEST(SaveUnderFaults, AFileThatCannotBeCreatedIsNamedByTheCallersPath) {
         {"edited file read-only", "mode 0444", Route::Replacing,
          {"Cannot create file <tmp>/game/UTEngine.ini", kOldBytes, kComplete}, ThroughSeam({}),
          [](SaveScene& scene) { ASSERT_EQ(chmod(scene.iniPath.c_str(), 0444), 0); }},
+        {"edited file not writable for its user, its folder open to all", "uid 65534", Route::Replacing,
+         {"Cannot create file <tmp>/game/UTEngine.ini", kOldBytes, kComplete}, ThroughSeamAsNobody({}),
+         [](SaveScene& scene) {
+             scene.OpenProgramFolderToEveryone();
+             // A rename would be possible there: the file's own access must still decide.
+             ASSERT_EQ(chmod(scene.gameDir.c_str(), 0777), 0);
+         }},
     };
     for (const FaultCase& c : cases) RunFaultCase(c);
 }

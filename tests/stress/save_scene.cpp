@@ -28,8 +28,13 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
+bool FolderExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string FileState(const SaveScene& scene) {
-    if (!FileExists(scene.iniPath)) return "missing";
+    if (!FileExists(scene.iniPath)) return kMissing;
     const std::string bytes = ReadBytes(scene.iniPath);
     if (bytes == scene.oldBytes) return kOldBytes;
     if (bytes == scene.newBytes) return kNewBytes;
@@ -37,7 +42,15 @@ std::string FileState(const SaveScene& scene) {
     return "OTHER, " + std::to_string(bytes.size()) + " B";
 }
 
+// Whether UTEngine.ini is still the file it was before Save, or a new one took its place.
+std::string FileIdentity(const SaveScene& scene) {
+    struct stat info {};
+    if (stat(scene.iniPath.c_str(), &info) != 0) return kNoFile;
+    return info.st_dev == scene.deviceBefore && info.st_ino == scene.inodeBefore ? kSameFile : kNewFile;
+}
+
 std::string BackupState(const SaveScene& scene) {
+    if (!FolderExists(scene.backupDir)) return kNoBackupFolder;
     const std::string path = scene.backupDir + scene.backupName;
     if (!FileExists(path)) return kAbsent;
     const std::string bytes = ReadBytes(path);
@@ -67,9 +80,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 SaveScene::SaveScene()
     : programDir(root.Path() + "program/"),
-      gameDir(root.Path() + "game/"),
+      gameDir(root.Path() + kEditedFiles),
       iniPath(gameDir + "UTEngine.ini"),
-      backupDir(programDir + "Backup/"),
+      backupDir(root.Path() + kBackupFiles),
       backupName("UTEngine.ini.-14.03.2011 0,5-.ini"),  // the test platform's clock and regional settings
       oldBytes(SixtyFourKiBIni()) {
     mkdir(programDir.c_str(), 0755);
@@ -87,29 +100,58 @@ SaveScene::SaveScene()
     newBytes = window.document.Text();
 }
 
-std::string SaveScene::Save(FileIo& io) {
-    return ErrorOf([&] { SaveCommand(window, platform, io); });
+SaveResult SaveScene::Save(FileIo& io) {
+    const std::string before = window.State();
+    const std::string error = ErrorOf([&] { SaveCommand(window, platform, io); });
+    return {error, window.State() == before ? kKept : kChanged};
 }
 
+void SaveScene::ChangeFileOnDisk(const std::string& bytes) {
+    WriteBytes(iniPath, bytes);
+    oldBytes = bytes;
+}
+
+void SaveScene::NoteFileBeforeSave() {
+    struct stat info {};
+    const bool exists = stat(iniPath.c_str(), &info) == 0;
+    deviceBefore = exists ? info.st_dev : 0;
+    inodeBefore = exists ? info.st_ino : 0;
+}
+
+void SaveScene::LetEveryoneIn() const { chmod(root.Path().c_str(), 0755); }
+
 void SaveScene::OpenProgramFolderToEveryone() const {
-    chmod(root.Path().c_str(), 0755);
+    LetEveryoneIn();
     chmod(programDir.c_str(), 0777);
+}
+
+std::string SaveResult::ToText() const { return error + "\n" + window + "\n"; }
+
+SaveResult SaveResult::FromText(const std::string& text) {
+    SaveResult result;
+    std::istringstream in(text);
+    std::getline(in, result.error);
+    std::getline(in, result.window);
+    return result;
 }
 
 std::string CutAt(std::size_t bytes) { return "new text cut at " + std::to_string(bytes) + " B"; }
 
-std::string Observation::ToText() const { return error + "\n" + file + "\n" + backup + "\n" + leftovers + "\n"; }
+std::string Observation::ToText() const {
+    std::string text;
+    for (const std::string* field : {&error, &window, &file, &identity, &backup, &leftovers}) text += *field + "\n";
+    return text;
+}
 
 Observation Observation::FromText(const std::string& text) {
     Observation seen;
     std::istringstream in(text);
-    std::getline(in, seen.error);
-    std::getline(in, seen.file);
-    std::getline(in, seen.backup);
-    std::getline(in, seen.leftovers);
+    for (std::string* field : {&seen.error, &seen.window, &seen.file, &seen.identity, &seen.backup, &seen.leftovers})
+        std::getline(in, *field);
     return seen;
 }
 
-Observation Observe(const SaveScene& scene, const std::string& error) {
-    return {ReplaceAll(error, scene.root.Path(), "<tmp>/"), FileState(scene), BackupState(scene), Leftovers(scene)};
+Observation Observe(const SaveScene& scene, const SaveResult& result) {
+    return {ReplaceAll(result.error, scene.root.Path(), "<tmp>/"), result.window, FileState(scene),
+            FileIdentity(scene), BackupState(scene), Leftovers(scene)};
 }

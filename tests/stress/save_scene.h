@@ -1,14 +1,29 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 
+#include "files/file_io.h"
 #include "support/headless_file_window.h"
-#include "files/safe_write.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
 // The size of the engine ini that Save is stressed with.
 inline constexpr std::size_t kIniSize = 64 * 1024;
+
+// Where Save writes, below the scene's root folder: the files a Fault names.
+inline const std::string kBackupFiles = "program/Backup/";
+inline const std::string kEditedFiles = "game/";
+
+// What Save showed where it ran.
+struct SaveResult {
+    std::string error;   // the message shown, "no error", or how a killed process ended
+    std::string window;  // kKept or kChanged; kNotSeen where the process was killed
+
+    // One field a line, to carry the result out of a child process.
+    std::string ToText() const;
+    static SaveResult FromText(const std::string& text);
+};
 
 // A program folder and a game folder in a fresh temporary folder. The game folder's UTEngine.ini, exactly
 // 64 KiB with CR LF line ends (so its backup holds the same bytes), is loaded through the Load command and
@@ -19,8 +34,15 @@ public:
     SaveScene(const SaveScene&) = delete;
     SaveScene& operator=(const SaveScene&) = delete;
 
-    // Runs the Save command through io; the message it raised, or "no error".
-    std::string Save(FileIo& io);
+    // Runs the Save command through io.
+    SaveResult Save(FileIo& io);
+    // Makes the file on disk hold bytes instead, as if another program had changed it after the Load.
+    void ChangeFileOnDisk(const std::string& bytes);
+    // Takes note of which file UTEngine.ini is (or that there is none), to tell afterwards whether Save
+    // wrote that file or put a new one in its place.
+    void NoteFileBeforeSave();
+    // Lets the unprivileged user reach the program and game folders.
+    void LetEveryoneIn() const;
     // Lets the unprivileged user reach the folders and create the Backup folder.
     void OpenProgramFolderToEveryone() const;
 
@@ -30,13 +52,17 @@ public:
     std::string newBytes;  // the edited text
     HeadlessFileWindow window;
     TestPlatform platform;
+    dev_t deviceBefore = 0;  // which file UTEngine.ini was, as NoteFileBeforeSave found it; 0, 0 for none
+    ino_t inodeBefore = 0;
 };
 
 // What a case left behind, in words that a table can show and a test can compare.
 struct Observation {
-    std::string error;      // the message shown, "no error", or how a killed process ended
-    std::string file;       // the edited file: "old bytes", "new bytes", "new text cut at N B", ...
-    std::string backup;     // "complete", "absent", "partial, N B", ...
+    std::string error;      // as SaveResult
+    std::string window;     // as SaveResult
+    std::string file;       // the edited file: "old bytes", "new bytes", "new text cut at N B", "missing", ...
+    std::string identity;   // "same file", "new file" (one put in its place) or "no file"
+    std::string backup;     // "complete", "absent", "no Backup folder", "partial, N B", ...
     std::string leftovers;  // names in the game or Backup folder that Save should not leave, or "none"
 
     // One field a line, to carry an observation out of a child process.
@@ -45,12 +71,20 @@ struct Observation {
 };
 
 // Looks at the scene's folders; the error is shown with the temporary folder as "<tmp>/".
-Observation Observe(const SaveScene& scene, const std::string& error);
+Observation Observe(const SaveScene& scene, const SaveResult& result);
 
-// The words Observe uses.
+// The words SaveResult and Observe use.
+inline const std::string kKept = "kept";
+inline const std::string kChanged = "changed";
+inline const std::string kNotSeen = "not seen";
 inline const std::string kOldBytes = "old bytes";
 inline const std::string kNewBytes = "new bytes";
+inline const std::string kMissing = "missing";
+inline const std::string kSameFile = "same file";
+inline const std::string kNewFile = "new file";
+inline const std::string kNoFile = "no file";
 inline const std::string kComplete = "complete";
 inline const std::string kAbsent = "absent";
+inline const std::string kNoBackupFolder = "no Backup folder";
 inline const std::string kNone = "none";
 std::string CutAt(std::size_t bytes);  // the new text as far as an in-place write got

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "settings/line_list.h"
+#include "files/line_files.h"
 #include "window_fixture.h"
 
 namespace {
@@ -211,7 +211,7 @@ TEST_F(OpenDialogTest, LoadAndSaveThroughTheButtons) {
     ASSERT_TRUE(QDir().mkpath(folder_.filePath(QStringLiteral("game"))));
     TStringList file;
     file.SetLines(GoodSettings());
-    file.SaveToFile(Bytes(ini));
+    SaveToFile(file, Bytes(ini));
 
     OpenDialog::setNextFileName(ini);
     QTest::mouseClick(form_->btnLoad, Qt::LeftButton);
@@ -227,7 +227,7 @@ TEST_F(OpenDialogTest, LoadAndSaveThroughTheButtons) {
     QTest::mouseClick(form_->btnSave, Qt::LeftButton);
     ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().front().toStdString();
     TStringList saved;
-    saved.LoadFromFile(Bytes(ini));
+    LoadFromFile(saved, Bytes(ini));
     EXPECT_EQ(saved.Values("Bloom"), "FALSE");
     EXPECT_EQ(QDir(folder_.filePath(QStringLiteral("Backup"))).entryList(QDir::Files).size(), 1);
 }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "files/line_files.h"
 #include "settings/line_list.h"
 #include "window_fixture.h"
 
@@ -37,7 +38,7 @@ protected:
         EXPECT_TRUE(QDir().mkpath(folder_.filePath(QStringLiteral("game"))));
         TStringList file;
         file.SetLines(GoodSettings());
-        file.SaveToFile(Bytes(ini));
+        SaveToFile(file, Bytes(ini));
         return ini;
     }
     int Backups() const { return QDir(folder_.filePath(QStringLiteral("Backup"))).entryList(QDir::Files).size(); }
@@ -96,7 +97,7 @@ TEST_F(ShortcutsTest, CtrlSPressesSaveFromAnywhereInTheWindow) {
         FocusOn(place);
         Press(Qt::Key_S, Qt::ControlModifier);
         TStringList saved;
-        saved.LoadFromFile(Bytes(ini));
+        LoadFromFile(saved, Bytes(ini));
         EXPECT_EQ(saved.Values("ResX"), std::to_string(saves));
         EXPECT_EQ(Backups(), saves);
     }

@@ -4,19 +4,12 @@
 #include <locale.h>
 #include <sys/stat.h>
 #include <time.h>
-#include <unistd.h>
 
-#include <vector>
+#include "files/posix/read_link.h"
 
 std::string SystemPlatform::ExecutablePath() const {
     // The kernel's own record of the running file: independent of argv[0] and the working folder.
-    std::vector<char> buffer(256);
-    for (;;) {
-        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0) return {};
-        if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), static_cast<std::size_t>(length));
-        buffer.resize(buffer.size() * 2);
-    }
+    return ReadLink("/proc/self/exe");
 }
 
 bool SystemPlatform::FileExists(const std::string& path) const {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// An open file as the platform layer names it: a POSIX descriptor or a Windows HANDLE, held as a number.
+// Only the platform layer makes one or looks at its number; everyone else passes it on.
+struct FileHandle {
+    std::intptr_t value;
+};
+
+// How a call on a file ended.
+enum class IoStatus {
+    Done,
+    Failed,       // the system refused, or the disk reported an error
+    Unsupported,  // the file cannot do this at all: a device or a pipe has nothing to flush
+};
+
+// How a write ended.
+struct WriteResult {
+    IoStatus status;
+    std::size_t written;  // the bytes that reached the file: at least one when Done, none when Failed
+};
+
+// The calls through which files are written. The program uses the system's; a test derives and fails a
+// call at a chosen point (a write at byte N, a rename, a flush to disk).
+class FileIo {
+public:
+    virtual ~FileIo() = default;
+    // Writes the first bytes of bytes, all of them or fewer.
+    virtual WriteResult Write(FileHandle file, std::string_view bytes);
+    // Makes what was written to the file last through a crash.
+    virtual IoStatus Sync(FileHandle file);
+    // Gives the file at from the name to, in place of the file that has it.
+    virtual IoStatus Rename(const std::string& from, const std::string& to);
+};
+
+// The system's own calls.
+FileIo& SystemFileIo();

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "files/file_io.h"
+
+// The operating system's file calls that the reader and the safe writer are built on. The policy over them is
+// the same everywhere and lives beside this header; files/posix/ implements these declarations for POSIX
+// systems, and a layer for another system implements the same ones.
+
+// The whole content of the file at path, or nothing when it cannot be opened or read (a folder cannot).
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Follows symbolic links from path to the path they finally name, which need not exist yet.
+std::string FinalTarget(const std::string& path);
+
+// The platform's own record of an existing file: what a file put in its place must take over from it.
+struct NativeFileRecord;
+
+// An existing file, as far as the safe writer must know it.
+struct ExistingFile {
+    // Not a folder, not marked read-only (which binds even a process that could override it), and this
+    // process may open it for writing.
+    bool mayBeWritten = false;
+    // A file put in its place would not be the same kind of file: a device or a pipe, or a file with other
+    // names (hard links) that would go on naming the old one.
+    bool mustBeWrittenInPlace = false;
+    std::shared_ptr<const NativeFileRecord> record;
+};
+
+// The file at path, or nothing when there is none.
+std::optional<ExistingFile> FindExistingFile(const std::string& path);
+
+// An open file that is closed at the end of its scope.
+class OpenFile {
+public:
+    OpenFile() = default;
+    // Takes over an open handle.
+    explicit OpenFile(FileHandle handle) : handle_(handle) {}
+    // Opens path for writing, emptying it or creating it with the usual access; not open when it cannot.
+    static OpenFile ForWriting(const std::string& path);
+    ~OpenFile() { Close(); }
+    OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) { other.handle_.reset(); }
+    OpenFile& operator=(OpenFile&& other) noexcept {
+        if (this != &other) {
+            Close();
+            handle_ = other.handle_;
+            other.handle_.reset();
+        }
+        return *this;
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool IsOpen() const { return handle_.has_value(); }
+    FileHandle Handle() const { return *handle_; }
+    // Closes now; false when closing reports an error (data that never reached the disk). Closing a file
+    // that is not open does nothing and succeeds.
+    bool Close();
+
+private:
+    std::optional<FileHandle> handle_;
+};
+
+// A new file beside a target, which either takes the target's place or is removed at the end of its scope.
+class TemporaryFile {
+public:
+    // Creates the file, empty and open for writing, in target's folder; not open when the folder takes no new
+    // file. One that will replace an existing file starts private; one for a new file gets the usual access.
+    TemporaryFile(const std::string& target, bool replacing);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool IsOpen() const { return file_.IsOpen(); }
+    FileHandle Handle() const { return file_.Handle(); }
+    // Gives it what keeps the old file what it is (owner, group and access); false when that cannot be given.
+    bool TakeOver(const ExistingFile& old);
+    // Gives it a name in the target's folder, if it has none yet (a file that stays nameless until complete
+    // leaves nothing behind when the process is killed); false when no name can be given.
+    bool GiveName();
+    // Closes it as OpenFile::Close does.
+    bool Close() { return file_.Close(); }
+    // Its name, once it has one.
+    const std::string& Path() const { return path_; }
+    // It has taken the target's place: there is nothing to remove.
+    void Keep() { kept_ = true; }
+
+private:
+    std::string target_;
+    OpenFile file_;
+    std::string path_;
+    bool kept_ = false;
+};
+
+// Makes a rename in target's folder last through a crash, where the system allows.
+void SyncFolderOf(const std::string& target);
+
+// Removes the file at path, if it can.
+void RemoveFile(const std::string& path);

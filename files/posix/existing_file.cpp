@@ -1,0 +1,47 @@
+#include "files/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/posix/folder_of.h"
+#include "files/posix/native_file_record.h"
+#include "files/posix/read_link.h"
+
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+
+// A read-only file is refused even where the process could override it, as root can, so that a rename never
+// replaces a file that a plain write would not be allowed to change.
+bool MayBeWritten(const std::string& path, const struct stat& info) {
+    if (S_ISDIR(info.st_mode) || (info.st_mode & S_IWUSR) == 0) return false;
+    const int probe = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) return false;
+    close(probe);
+    return true;
+}
+
+}  // namespace
+
+std::string FinalTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        const std::string link = ReadLink(current);
+        if (link.empty()) return current;
+        current = link.front() == kPathSeparator ? link : FolderOf(current) + link;
+    }
+    return current;  // a loop: opening it fails as a loop should
+}
+
+std::optional<ExistingFile> FindExistingFile(const std::string& path) {
+    auto record = std::make_shared<NativeFileRecord>();
+    if (stat(path.c_str(), &record->info) != 0) return std::nullopt;
+    const struct stat& info = record->info;
+    ExistingFile file;
+    file.mayBeWritten = MayBeWritten(path, info);
+    file.mustBeWrittenInPlace = !S_ISREG(info.st_mode) || info.st_nlink > 1;
+    file.record = std::move(record);
+    return file;
+}

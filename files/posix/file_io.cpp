@@ -1,0 +1,30 @@
+#include "files/file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+#include "files/posix/descriptor.h"
+
+WriteResult FileIo::Write(FileHandle file, std::string_view bytes) {
+    for (;;) {
+        const ssize_t written = write(DescriptorOf(file), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;  // a signal came first; nothing was written
+        if (written <= 0) return {IoStatus::Failed, 0};
+        return {IoStatus::Done, static_cast<std::size_t>(written)};
+    }
+}
+
+IoStatus FileIo::Sync(FileHandle file) {
+    if (fsync(DescriptorOf(file)) == 0) return IoStatus::Done;
+    return errno == EINVAL ? IoStatus::Unsupported : IoStatus::Failed;
+}
+
+IoStatus FileIo::Rename(const std::string& from, const std::string& to) {
+    return rename(from.c_str(), to.c_str()) == 0 ? IoStatus::Done : IoStatus::Failed;
+}
+
+FileIo& SystemFileIo() {
+    static FileIo io;
+    return io;
+}

@@ -1,0 +1,75 @@
+#include "files/file_system.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/posix/descriptor.h"
+#include "files/posix/folder_of.h"
+#include "files/posix/native_file_record.h"
+
+namespace {
+
+constexpr int kTemporaryNameTries = 100;
+
+// A name beside the target that a temporary file can take: ".<name>.<process>-<count>.tmp".
+std::string TemporaryName(const std::string& target) {
+    static unsigned counter = 0;
+    const std::string folder = FolderOf(target);
+    const std::string name = target.substr(folder.size());
+    return folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+// A new file of a fresh name beside the target, whose name goes to path; -1 when the folder allows none.
+int CreateNamed(const std::string& target, mode_t mode, std::string& path) {
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        const std::string name = TemporaryName(target);
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            path = name;
+            return fd;
+        }
+        if (errno != EEXIST) break;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Where the file system allows, the file has no name until it is complete (O_TMPFILE).
+TemporaryFile::TemporaryFile(const std::string& target, bool replacing) : target_(target) {
+    const mode_t mode = replacing ? 0600 : 0666;
+    const int unnamed = open(OpenableFolder(FolderOf(target)).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const int fd = unnamed >= 0 ? unnamed : CreateNamed(target, mode, path_);
+    if (fd >= 0) file_ = OpenFile(HandleOf(fd));
+}
+
+TemporaryFile::~TemporaryFile() {
+    file_.Close();
+    if (!path_.empty() && !kept_) unlink(path_.c_str());
+}
+
+bool TemporaryFile::TakeOver(const ExistingFile& old) {
+    const struct stat& wanted = old.record->info;
+    const int fd = DescriptorOf(file_.Handle());
+    struct stat mine {};
+    if (fstat(fd, &mine) != 0) return false;
+    if ((mine.st_uid != wanted.st_uid || mine.st_gid != wanted.st_gid) && fchown(fd, wanted.st_uid, wanted.st_gid) != 0)
+        return false;
+    return fchmod(fd, wanted.st_mode & 07777) == 0;  // after the chown, which clears set-id bits
+}
+
+// The kernel's name of the open file lets a link give it a name of its own.
+bool TemporaryFile::GiveName() {
+    if (!path_.empty()) return true;  // named when created
+    const std::string self = "/proc/self/fd/" + std::to_string(DescriptorOf(file_.Handle()));
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        const std::string name = TemporaryName(target_);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            path_ = name;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return false;
+}
