@@ -286,7 +286,7 @@ void TForm1::FormCreate(QObject*) {
     for (const SettingRow* row : kRowsInHintOrder)
         if (row->trackBar) SetHint(this->*row->trackBar, row->hint);
     // The file part: the program's folder, the remembered folder and its UTEngine.ini.
-    LoadAtStart(*this, platform_);
+    LoadAtStart(*this, platform_, fileToOpen_);
 }
 
 void TForm1::btnLoadClick(QObject*) { LoadCommand(*this, platform_); }

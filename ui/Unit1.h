@@ -164,6 +164,8 @@ public:
     // Sets ExeDir, and the hidden Label1's caption to "Running from: " and the folder.
     void SetProgramFolder(const std::string& folder) override;
     const std::string& ProgramFolder() const override { return ExeDir; }
+    void SetFilePlaces(const ProgramFilePlaces& places) override { filePlaces_ = places; }
+    ProgramFilePlaces FilePlaces() const override { return filePlaces_ ? *filePlaces_ : BesideProgram(ExeDir); }
     // Sets IniFileName and the status panel, makes the lines Memo1's and runs ParseSettings.
     void ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) override;
     const std::string& DocumentPath() const override { return IniFileName; }
@@ -204,6 +206,7 @@ private:
 
     const Platform& platform_;
     const std::optional<std::string> fileToOpen_;
+    std::optional<ProgramFilePlaces> filePlaces_;  // decided by the file part of FormCreate
     std::unordered_map<std::string, QWidget*> components_;
     QLabel* statusPanel_ = nullptr;
     Hints* hints_ = nullptr;

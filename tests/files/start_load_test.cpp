@@ -141,6 +141,7 @@ TEST_F(StartUp, AnUnreadableOptionsIniIsReportedAndNothingLoads) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
     WriteBytes(iniPath, EngineIni());
     chmod(OptionsPath().c_str(), 0);
+    chmod(programDir.c_str(), 0777);  // a folder the user can write: Options.ini is the one beside the program
     OpenToEveryone();
     const ChildResult child = RunAsNobody([&] {
         const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
@@ -156,6 +157,7 @@ TEST_F(StartUp, AnUnreadableUTEngineIniIsReportedWithThePathAsBuilt) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
     WriteBytes(iniPath, EngineIni());
     chmod(iniPath.c_str(), 0);
+    chmod(programDir.c_str(), 0777);  // a folder the user can write: Options.ini is the one beside the program
     OpenToEveryone();
     const ChildResult child = RunAsNobody([&] {
         const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
