@@ -285,7 +285,8 @@ void TForm1::FormCreate(QObject*) {
         SetHint(row->checkBox ? static_cast<QWidget*>(this->*row->checkBox) : this->*row->label, row->hint);
     for (const SettingRow* row : kRowsInHintOrder)
         if (row->trackBar) SetHint(this->*row->trackBar, row->hint);
-    // The file part: the program's folder, the remembered folder and its UTEngine.ini.
+    // The file part: the program's folder and where its own files go, then the file named on the command
+    // line or the remembered folder's UTEngine.ini.
     LoadAtStart(*this, platform_, fileToOpen_);
 }
 
