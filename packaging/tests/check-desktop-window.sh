@@ -18,7 +18,7 @@ trap 'stop_virtual_display; rm -rf "$work"' EXIT
 # Installed afresh, so that no Options.ini of an earlier run is beside the program.
 folder=$work/prismvale
 "$cmake" --install "$build" --prefix "$folder" >/dev/null
-start_virtual_display
+start_virtual_display 1280x1024
 start_program "$folder/bin/prismvale" "$work"
 
 wanted=$(sed -n 's/^StartupWMClass=//p' "$folder/share/applications/io.github.prismvale.prismvale.desktop")

@@ -63,7 +63,7 @@ elsewhere="$work/somewhere else"
 mkdir "$elsewhere"
 ln -s "$folder/bin/prismvale" "$elsewhere/prismvale"
 
-start_virtual_display
+start_virtual_display 1280x1024
 start_program ./prismvale "$elsewhere"
 
 # No window manager runs, so the client area is the window itself; Save is the button at

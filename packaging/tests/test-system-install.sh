@@ -51,7 +51,7 @@ wait_for() {
 press() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; }
 backups() { find "$home/.local/share/prismvale/Backup" -type f 2>/dev/null | wc -l; }
 
-start_virtual_display
+start_virtual_display 1280x1024
 start_program setpriv "$home" --reuid="$user" --regid="$user" --clear-groups \
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/prismvale"
 

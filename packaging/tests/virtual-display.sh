@@ -40,10 +40,10 @@ stop_virtual_display() {
 # Waiting here is bounded so that a hang fails the test instead of stopping it; the limits are
 # generous and say nothing about speed.
 
-# Starts Xvfb on a display it picks itself, with one screen of SIZE (default 1280x1024) at 96 dpi, and
+# Starts Xvfb on a display it picks itself, with one screen of SIZE (such as 1280x1024) at 96 dpi, and
 # exports DISPLAY.
 start_virtual_display() {
-  local size=${1:-1280x1024}
+  local size=$1
   Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local _

@@ -44,7 +44,7 @@ printf '%s\r\n' '[SystemSettings]' 'DetailMode=1' 'SkeletalMeshLODBias=1' 'MaxAn
   'ShadowFilterQualityBias=-1' 'ParticleLODBias=2000000000' 'UseVsync=maybe' 'StaticDecals=True' \
   >"$work/game/UTEngine.ini"
 
-start_virtual_display
+start_virtual_display 1280x1024
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$work/app/prismvale" "$work"
 

@@ -44,7 +44,7 @@ program_ended_with() {
   [[ $status == "$1" ]] || fail "the program ended with $status, not $1: $(cat "$work/program.log")"
 }
 
-start_virtual_display
+start_virtual_display 1280x1024
 start_program "$work/app/prismvale" "$work" "$work/mine/Engine.ini"
 wait_for "Options.ini does not name the opened file's folder" \
   grep -qx "$work/mine/"$'\r' "$work/app/Options.ini"
