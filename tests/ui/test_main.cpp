@@ -2,11 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryFile>
 
 #include "ui/appearance.h"
 
+namespace {
+
+// Qt's offscreen screen is 800 x 600, smaller than the window's laid-out place reaches (1137 x 856): the
+// window would move to fit it. The tests' screen is a common desktop's instead, 1920 x 1080.
+void UseADesktopSizedOffscreenScreen(QTemporaryFile& config) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open()) return;
+    config.write(R"({"screens": [{"name": "Desktop", "width": 1920, "height": 1080}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screenConfig;
+    UseADesktopSizedOffscreenScreen(screenConfig);
     QApplication application(argc, argv);
     InitializeApplication(application);
     testing::InitGoogleTest(&argc, argv);
