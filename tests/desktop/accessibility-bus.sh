@@ -3,7 +3,8 @@
 # A screen reader's view of the window, through the real accessibility bus (AT-SPI) on a private session
 # bus: every slider tells the value its file holds (the anisotropy slider 4, not its position 3), a
 # disabled control says that its key is missing or defective, and a value set through the bus lands on a
-# level.
+# level. The settings file pane gives its text by offset, lines and words, takes a caret and a selection,
+# tells each character's place, and tells the rewrite of a line when a check box is pressed.
 #   accessibility-bus.sh PROGRAM
 set -euo pipefail
 
@@ -81,3 +82,19 @@ printf '%s\n' "$found"
 found=$(read_bus --set "Anisotrop Filtering (0 to 16)=5" | grep Anisotrop)
 check "the anisotropy value set through the bus" "slider|Anisotrop Filtering (0 to 16)|8|0|16" "$found"
 echo "Set to 5 through the bus: $found"
+
+# The pane of the file's text, as a screen reader reads a document. Pressing "Static Decals" rewrites the line
+# StaticDecals=TRUE (so written by the reading) as StaticDecals=FALSE: one line's text changes. The slider
+# set above has made the anisotropy line MaxAnisotropy=8.
+found=$(timeout 120 "$python" "$here/read-accessibility-bus.py" --pane "Settings file" --word MaxAnisotropy \
+  --toggle "Static Decals" 2>"$work/reader.log" | grep '^pane|' || true)
+expected="pane|count|154
+pane|line|MaxAnisotropy=8\\n
+pane|word|MaxAnisotropy
+pane|caret|True
+pane|selection|MaxAnisotropy
+pane|point|True
+pane|changed|delete|$(printf "%17s" "")
+pane|changed|insert|StaticDecals=FALSE"
+check "the settings file pane" "$expected" "$found"
+printf '%s\n' "$found"

@@ -5,6 +5,12 @@
 #   slider|NAME|VALUE|MINIMUM|MAXIMUM
 #   disabled|ROLE|NAME|DESCRIPTION
 # With --set NAME=VALUE it first sets that slider's value through the bus, as an assistive tool would.
+# With --pane NAME --word WORD --toggle CHECKBOX it reads the text pane of that name instead, as a screen
+# reader reads a document, and prints one line per answer (a "\n" in a text shows as \\n):
+#   pane|count|CHARACTERS            pane|line|LINE HOLDING WORD     pane|word|WORD AT ITS OFFSET
+#   pane|caret|OFFSET SET AND READ   pane|selection|TEXT SELECTED     pane|point|WHETHER THE OFFSET AT
+#   pane|changed|KIND|TEXT           THE MIDDLE OF ITS CHARACTER'S BOX IS ITS OWN
+# the last for each text-changed event while the check box named CHECKBOX is pressed through the bus.
 # Needs Debian's python3-pyatspi, for Debian's own /usr/bin/python3. Exit status 3: the application did not
 # appear on the bus.
 import sys
@@ -37,6 +43,51 @@ def number(value):
     return str(int(value)) if float(value).is_integer() else str(value)
 
 
+def shown(text):
+    return text.replace("\n", "\\n")
+
+
+def pump_events(seconds):
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def read_pane(nodes, name, word, toggle):
+    pane = next(node for node in nodes if node.name == name and node.getRole() != pyatspi.ROLE_LABEL)
+    text = pane.queryText()
+    whole = text.getText(0, -1)
+    print("pane|count|%d" % text.characterCount)
+    offset = whole.index(word)
+    print("pane|line|%s" % shown(text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]))
+    print("pane|word|%s" % shown(text.getTextAtOffset(offset + 1, pyatspi.TEXT_BOUNDARY_WORD_START)[0]))
+    text.setCaretOffset(offset)
+    print("pane|caret|%s" % (text.caretOffset == offset))
+    text.setSelection(0, offset, offset + len(word)) if text.getNSelections() else text.addSelection(offset, offset + len(word))
+    start, end = text.getSelection(0)
+    print("pane|selection|%s" % shown(text.getText(start, end)))
+    x, y, width, height = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+    print("pane|point|%s" % (width > 0 and text.getOffsetAtPoint(x + width // 4, y + height // 2, pyatspi.DESKTOP_COORDS) == offset))
+    changes = []
+
+    def changed(event):
+        if event.source == pane:
+            kind = event.type.minor or event.type.detail1
+            changes.append("pane|changed|%s|%s" % (kind, shown(str(event.any_data))))
+
+    pyatspi.Registry.registerEventListener(changed, "object:text-changed")
+    box = next(node for node in nodes if node.name == toggle and node.getRole() == pyatspi.ROLE_CHECK_BOX)
+    box.queryAction().doAction(0)
+    pump_events(3)
+    pyatspi.Registry.deregisterEventListener(changed, "object:text-changed")
+    for change in changes:
+        print(change)
+
+
 def main(arguments):
     to_set = dict(argument.split("=", 1) for argument in arguments[arguments.index("--set") + 1:]) \
         if "--set" in arguments else {}
@@ -45,6 +96,10 @@ def main(arguments):
         print("Prismvale did not appear on the accessibility bus", file=sys.stderr)
         return 3
     nodes = list(walk(application))
+    if "--pane" in arguments:
+        option = lambda name: arguments[arguments.index(name) + 1]
+        read_pane(nodes, option("--pane"), option("--word"), option("--toggle"))
+        return 0
     for node in nodes:
         if node.getRole() == pyatspi.ROLE_SLIDER and node.name in to_set:
             node.queryValue().currentValue = float(to_set[node.name])
