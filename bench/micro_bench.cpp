@@ -125,7 +125,7 @@ void Register(const char* task, void (*fn)(benchmark::State&, const std::string&
     benchmark::RegisterBenchmark((std::string(task) + "/" + name).c_str(), fn, name)
         ->Repetitions(repetitions)
         ->MinTime(0.2)  // per repetition; nine of them give a steady median within the script's ten minutes
-        ->ReportAggregatesOnly(true)
+        ->DisplayAggregatesOnly(true)  // the file gets every repetition, for the spread
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
 }
@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("LineLookup/" + lines).c_str(), LineLookup, lines)
             ->UseManualTime()
             ->Iterations(lines == "1klines" ? 20000 : 200)
+            ->Repetitions(5)
             ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,10 +1,15 @@
-// The pane update of one control change: rewriting the Bloom line in the window's text pane, whose
-// line list touches only that line's block. Needs a display; scripts/bench runs it offscreen.
-// Reads 1klines.ini and 1Mlines.ini from the folder in PRISMVALE_BENCH_DIR.
+// One setting change in the program's own window, as the user makes it: the handler's rewrite of the Bloom
+// line (the lookup of the line and its replacement in the pane) and the repaint that follows in the event
+// loop. Timed with the Bloom line out of view (the pane at the top of the file) and in view (scrolled to
+// it), at 1,000 and 1,000,000 lines; and the pane's share alone: the replacement of a known line and the
+// repaint, without the lookup. Needs a display; scripts/bench runs it offscreen. Reads 1klines.ini and
+// 1Mlines.ini from the folder in PRISMVALE_BENCH_DIR.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <iostream>
@@ -19,29 +24,43 @@ namespace {
 
 std::string gDir;
 
-void PaneUpdate(benchmark::State& state, const std::string& name) {
+enum class Part { WholeChange, PaneShare };
+
+void SettingChange(benchmark::State& state, const std::string& name, Part part, bool inView) {
     TStringList file;
     LoadFromFile(file, gDir + "/" + name + ".ini");
-    // The program's own window, so the pane has the program's settings (no wrapping, no undo).
+    // The program's own window and pane, shown, with the file as a load leaves it.
     TForm1 window;
     window.show();
     TStrings& lines = window.DocumentLines();
-    lines.Assign(file);
-    QApplication::processEvents();
-    // The lookup is timed on its own elsewhere; here only the line's replacement in the pane counts.
+    lines.Assign(std::move(file));
     const int index = lines.IndexOfName("Bloom");
+    auto* pane = qobject_cast<QAbstractScrollArea*>(window.Component("Memo1"));
+    pane->verticalScrollBar()->setValue(inView ? index - 5 : 0);
+    QApplication::processEvents();
     bool on = false;
     SampleMedian median;
     for (auto _ : state) {
-        std::string line = on ? "Bloom=TRUE" : "Bloom=FALSE";
+        const char* value = on ? "TRUE" : "FALSE";
         on = !on;
         median.Start();
-        lines.Put(index, std::move(line));
-        median.Stop(state);
-        // Painting happens later in the event loop, as in the program; it is not part of the update.
+        if (part == Part::WholeChange)
+            lines.SetValues("Bloom", value);
+        else
+            lines.Put(index, std::string("Bloom=") + value);
+        // The repaint the change asks for happens here, as it does in the program's event loop.
         QApplication::processEvents();
+        median.Stop(state);
     }
     median.Report(state);
+}
+
+void Register(const std::string& label, const std::string& name, Part part, bool inView) {
+    benchmark::RegisterBenchmark(label.c_str(), SettingChange, name, part, inView)
+        ->UseManualTime()
+        ->Iterations(name == "1klines" ? 1000 : 100)
+        ->Repetitions(5)
+        ->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
@@ -56,10 +75,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InitializeApplication(app);
     for (const std::string name : {"1klines", "1Mlines"})
-        benchmark::RegisterBenchmark(("PaneUpdate/" + name).c_str(), PaneUpdate, name)
-            ->UseManualTime()
-            ->Iterations(2000)
-            ->Unit(benchmark::kMicrosecond);
+        for (const bool inView : {false, true}) {
+            const std::string where = inView ? "/inview" : "/outofview";
+            Register("SettingChange/" + name + where, name, Part::WholeChange, inView);
+            Register("PaneShare/" + name + where, name, Part::PaneShare, inView);
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

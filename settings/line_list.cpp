@@ -1,21 +1,6 @@
 #include "settings/line_list.h"
 
 #include "settings/exceptions.h"
-#include "settings/text_helpers.h"
-
-namespace {
-
-// Whether the line's name (the text before its first "=") is name. The comparison ignores case byte for
-// byte and so never matches texts of two lengths: only a line with "=" just after name's length can match,
-// and most lines are passed over on that one byte, without a search of the line for its "=".
-bool HasName(std::string_view line, std::string_view name) {
-    const std::size_t size = name.size();
-    if (line.size() <= size || line[size] != '=') return false;
-    const std::string_view candidate = line.substr(0, size);
-    return candidate.find('=') == std::string_view::npos && AnsiCompareText(candidate, name) == 0;
-}
-
-}  // namespace
 
 std::string_view TStrings::Strings(int index) const {
     CheckIndex(index);
@@ -28,6 +13,7 @@ void TStrings::CheckIndex(int index) const {
 
 int TStrings::Add(std::string line) {
     store_.Append(std::move(line));
+    names_.LineAdded(Count() - 1, store_.At(Count() - 1));
     LineAdded(Count() - 1);
     return Count() - 1;
 }
@@ -35,39 +21,46 @@ int TStrings::Add(std::string line) {
 void TStrings::Put(int index, std::string line) {
     CheckIndex(index);
     store_.Replace(index, std::move(line));
+    names_.LineReplaced(index, store_.At(index));
     LineChanged(index);
 }
 
 void TStrings::Delete(int index) {
     CheckIndex(index);
     store_.Erase(index);
+    names_.LineDeleted(index);
     LineDeleted(index);
 }
 
 void TStrings::Clear() {
     store_.Clear();
+    names_.Forget();
     LinesReplaced();
 }
 
 void TStrings::Assign(const TStrings& other) {
     store_ = other.store_;
+    names_.Forget();
     LinesReplaced();
 }
 
 void TStrings::Assign(TStrings&& other) {
     if (&other == this) return;
     store_ = std::move(other.store_);
+    names_.Forget();
     LinesReplaced();
     other.Clear();
 }
 
 void TStrings::SetLines(const std::vector<std::string>& lines) {
     store_.AdoptLines(lines);
+    names_.Forget();
     LinesReplaced();
 }
 
 void TStrings::SetText(std::string text) {
     store_.Adopt(std::move(text));
+    names_.Forget();
     LinesReplaced();
 }
 
@@ -81,10 +74,13 @@ std::string TStrings::Text() const {
 }
 
 int TStrings::IndexOfName(std::string_view name) const {
+    int index = -1;
+    if (names_.Find(name, index)) return index;
     const int count = Count();
-    for (int i = 0; i < count; ++i)
-        if (HasName(store_.At(i), name)) return i;
-    return -1;
+    for (int i = 0; i < count && index < 0; ++i)
+        if (HasName(store_.At(i), name)) index = i;
+    names_.Remember(name, index);
+    return index;
 }
 
 std::string TStrings::Values(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settings/line_store.h"
+#include "settings/name_memo.h"
 
 // An ordered list of 8-bit lines with name=value lookup; the lines are the only copy of the text.
 // Subclasses that show the lines (a text pane) observe every change through the protected hooks.
@@ -25,7 +26,10 @@ public:
     void Assign(TStrings&& other);
     void SetLines(const std::vector<std::string>& lines);
 
+    // The first line of that name, or -1. Names found once are remembered, exactly, through every change.
     int IndexOfName(std::string_view name) const;
+    // Finds the first lines of these names in one pass over the lines, for the lookups that follow.
+    void IndexNames(const std::vector<std::string_view>& names) const { names_.Learn(store_, names); }
     std::string Values(std::string_view name) const;
     void SetValues(std::string_view name, std::string_view value);
 
@@ -45,6 +49,7 @@ protected:
 private:
     void CheckIndex(int index) const;
     LineStore store_;
+    mutable NameMemo names_;
 };
 
 // The plain line list, shown nowhere.

@@ -1,5 +1,8 @@
 #include "settings/settings_logic.h"
 
+#include <string_view>
+#include <vector>
+
 #include "settings/text_helpers.h"
 
 namespace {
@@ -40,6 +43,13 @@ void ReadLevel(SettingsForm& form, const SettingInfo& setting, SettingControls& 
 
 void ReadSettings(SettingsForm& form) noexcept {
     try {
+        // One pass over the lines finds all the keys; the readings and rewrites below then scan nothing.
+        static const std::vector<std::string_view> keys = [] {
+            std::vector<std::string_view> all;
+            for (const SettingInfo& setting : kSettings) all.push_back(setting.key);
+            return all;
+        }();
+        form.text.IndexNames(keys);
         for (int i = 0; i < kSettingCount; ++i) {
             const SettingInfo& setting = kSettings[static_cast<std::size_t>(i)];
             SettingControls& row = form.rows[static_cast<std::size_t>(i)];

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/exceptions.h"
@@ -249,6 +251,55 @@ TEST(Store, ACopyAndItsOriginalChangeApart) {
     original.Add("c=6");
     EXPECT_EQ(LinesOf(original), (Lines{"a=3", "b=2", "c=6"}));
     EXPECT_EQ(LinesOf(copy), (Lines{"a=4", "b=5"}));
+}
+
+// The first line whose name is name, by a plain scan: the reference for the remembered lookups.
+int FirstNamed(const Lines& lines, const std::string& name) {
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t eq = lines[i].find('=');
+        if (eq != std::string::npos && lower(lines[i].substr(0, eq)) == lower(name)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Lookups are remembered: after every kind of change each name still gives its first line, as a scan would.
+TEST(NameMemo, LookupsStayExactThroughEveryChange) {
+    const std::vector<std::string> names = {"Bloom", "bloom", "A", "B", "C", "Missing", "", "x=y"};
+    const ChangeRun runs[] = {
+        {"rewrite keeping the name", "A=1\nBloom=2\nB=3", {{Change::Put, 1, "BLOOM=FALSE"}}},
+        {"rewrite giving a name earlier", "A=1\nB=2\nBloom=3", {{Change::Put, 0, "Bloom=0"}, {Change::Put, 0, "A=1"}}},
+        {"rewrite taking the first away", "Bloom=1\nA=2\nBloom=3", {{Change::Put, 0, "x"}, {Change::Put, 2, "y"}}},
+        {"rewrite a later duplicate", "Bloom=1\nBloom=2", {{Change::Put, 1, "Blooms=2"}, {Change::Put, 1, "Bloom=9"}}},
+        {"add a missing name", "A=1", {{Change::Add, 0, "Missing=1"}, {Change::Add, 0, "Missing=2"}}},
+        {"add an empty name", "A=1", {{Change::Add, 0, "=e"}, {Change::Put, 0, "=f"}}},
+        {"delete before, at and after", "A=1\nBloom=2\nB=3\nBloom=4\nC=5",
+         {{Change::Delete, 4, ""}, {Change::Delete, 0, ""}, {Change::Delete, 0, ""}, {Change::Delete, 1, ""}}},
+        {"delete everything", "A=1\nB=2", {{Change::Delete, 0, ""}, {Change::Delete, 0, ""}, {Change::Add, 0, "B=3"}}},
+    };
+    for (const auto& run : runs) {
+        TStringList list = ListOfText(run.bytes);
+        std::vector<std::string_view> all(names.begin(), names.end());
+        list.IndexNames(all);
+        Lines model = LinesOf(list);
+        for (const std::string& name : names) EXPECT_EQ(list.IndexOfName(name), FirstNamed(model, name)) << run.label;
+        for (const Change& c : run.changes) {
+            switch (c.kind) {
+            case Change::Put: list.Put(c.index, c.line); break;
+            case Change::Add: list.Add(c.line); break;
+            case Change::Delete: list.Delete(c.index); break;
+            }
+            ApplyToModel(model, c);
+            for (const std::string& name : names)
+                EXPECT_EQ(list.IndexOfName(name), FirstNamed(model, name)) << run.label << ": " << name;
+        }
+        list.SetText("Bloom=1");
+        EXPECT_EQ(list.IndexOfName("A"), -1) << run.label << ": new lines, nothing remembered";
+        EXPECT_EQ(list.IndexOfName("bloom"), 0) << run.label;
+    }
 }
 
 }  // namespace
