@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,7 +12,6 @@
 #include <string>
 
 #include "plain_io.h"
-#include "sample_median.h"
 #include "files/backup_name.h"
 #include "files/file_commands.h"
 #include "files/line_files.h"
@@ -95,29 +95,31 @@ void Save(benchmark::State& state, const std::string& name) {
     }
 }
 
-// Every timed reading is a first reading: the controls start as after window creation.
+// Every timed reading is a first reading: the controls start as after window creation, and the lines are a
+// fresh copy of the file's, with nothing looked up or rewritten yet.
 void ParseSettings(benchmark::State& state, const std::string& name) {
     FakeSettingsWindow window;
-    LoadFromFile(window.text, Input(name));
+    TStringList file;
+    LoadFromFile(file, Input(name));
     for (auto _ : state) {
         state.PauseTiming();
         window.Reset();
+        window.text.Assign(file);
         state.ResumeTiming();
         ReadSettings(window.form);
     }
 }
 
-// The line lookup of one control change: the scan for the Bloom line.
+// The scan for the Bloom line in lines that have not looked it up before: each repetition loads the file
+// afresh and times its one lookup.
 void LineLookup(benchmark::State& state, const std::string& name) {
     TStringList document;
     LoadFromFile(document, Input(name));
-    SampleMedian median;
     for (auto _ : state) {
-        median.Start();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(document.IndexOfName("Bloom"));
-        median.Stop(state);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    median.Report(state);
 }
 
 void Register(const char* task, void (*fn)(benchmark::State&, const std::string&), const std::string& name,
@@ -155,8 +157,8 @@ int main(int argc, char** argv) {
     for (const std::string lines : {"1klines", "1Mlines"})
         benchmark::RegisterBenchmark(("LineLookup/" + lines).c_str(), LineLookup, lines)
             ->UseManualTime()
-            ->Iterations(lines == "1klines" ? 20000 : 200)
-            ->Repetitions(5)
+            ->Iterations(1)
+            ->Repetitions(21)
             ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
