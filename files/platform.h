@@ -19,7 +19,7 @@ struct LocalDateTime {
 };
 
 struct RegionalSettings {
-    std::string shortDateFormat = "%m/%d/%y";  // as the C library's date format: %d, %m, %Y, %y, ...
+    std::string shortDateFormat = "%m/%d/%y";  // as the C library's date format: %d, %m, %Y, %Ey, %Od, %b, ...
     std::string decimalSeparator = ".";
 };
 
@@ -38,6 +38,9 @@ public:
     virtual LocalDateTime Now() const = 0;
     // The user's short date format and decimal separator.
     virtual RegionalSettings Regional() const = 0;
+    // The date of when written by format, as the user's locale writes it: every conversion the C library's
+    // date format knows, its E and O forms (eras, the locale's own digits) and month and day names included.
+    virtual std::string FormatDate(const LocalDateTime& when, const std::string& format) const = 0;
 };
 
 // The real operating system.
@@ -49,4 +52,5 @@ public:
     bool CreateDirectory(const std::string& path) const override;
     LocalDateTime Now() const override;
     RegionalSettings Regional() const override;
+    std::string FormatDate(const LocalDateTime& when, const std::string& format) const override;
 };
