@@ -80,8 +80,8 @@ std::string FormatGeneral(double value, const std::string& decimalSeparator) {
     return number.exponent < -4 ? ExponentForm(number, decimalSeparator) : FixedForm(number, decimalSeparator);
 }
 
-std::string BackupDateText(const LocalDateTime& when, const Platform& platform) {
-    return FileNameSafe(platform.FormatDate(when, platform.Regional().shortDateFormat));
+std::string BackupDateText(const LocalDateTime& when, const RegionalSettings& regional, const Platform& platform) {
+    return FileNameSafe(platform.FormatDate(when, regional.shortDateFormat));
 }
 
 std::string BackupTimeText(const LocalDateTime& when, const RegionalSettings& regional) {
@@ -89,8 +89,8 @@ std::string BackupTimeText(const LocalDateTime& when, const RegionalSettings& re
 }
 
 std::string BackupFileName(const LocalDateTime& when, const Platform& platform) {
-    return "UTEngine.ini.-" + BackupDateText(when, platform) + " " + BackupTimeText(when, platform.Regional()) +
-           "-.ini";
+    const RegionalSettings regional = platform.Regional();
+    return "UTEngine.ini.-" + BackupDateText(when, regional, platform) + " " + BackupTimeText(when, regional) + "-.ini";
 }
 
 LocalDateTime NextMillisecond(LocalDateTime when) {

@@ -17,7 +17,7 @@ double DayFraction(const LocalDateTime& when);
 std::string FormatGeneral(double value, const std::string& decimalSeparator);
 
 // The date text, as safe for a file name, of the user's short date as the platform writes it in the user's locale.
-std::string BackupDateText(const LocalDateTime& when, const Platform& platform);
+std::string BackupDateText(const LocalDateTime& when, const RegionalSettings& regional, const Platform& platform);
 
 // The time text: the day fraction in general format with the user's decimal separator.
 std::string BackupTimeText(const LocalDateTime& when, const RegionalSettings& regional);

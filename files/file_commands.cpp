@@ -10,9 +10,6 @@ namespace {
 
 const std::string kSeparator(1, kPathSeparator);
 
-// How many names, one millisecond apart, a backup tries before it gives up: ten seconds' worth.
-constexpr int kBackupNameTries = 10000;
-
 // Writes the lines as a new backup in folder, named after the moment, or after the first later millisecond
 // whose name is free: a backup is never replaced, even by another running copy of the program. Gives its path.
 std::string WriteBackup(const TStrings& lines, const std::string& folder, LocalDateTime moment,

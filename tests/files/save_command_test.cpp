@@ -4,6 +4,7 @@
 #include "support/child_process.h"
 #include "support/command_fixture.h"
 #include "file_facts.h"
+#include "files/backup_name.h"
 #include "support/faulty_io.h"
 
 namespace {
@@ -69,6 +70,20 @@ TEST_F(Save, NeverTakesTheNameOfAnythingThatIsThere) {
     EXPECT_EQ(ReadBytes(BackupPath("UTEngine.ini.-14.03.2011 0,500000023148148-.ini")), kOnDiskAsLines);
     EXPECT_EQ(access((root.Path() + "planted").c_str(), F_OK), -1);
     EXPECT_EQ(FolderEntries(BackupDir()).size(), 3u);
+}
+
+TEST_F(Save, GivesUpWhenEveryNameItMayTakeIsTaken) {
+    ASSERT_EQ(mkdir(BackupDir().c_str(), 0755), 0);
+    LocalDateTime moment = platform.now;
+    std::string last;
+    for (int taken = 0; taken < kBackupNameTries; ++taken, moment = NextMillisecond(moment)) {
+        last = BackupPath(BackupFileName(moment, platform));
+        WriteBytes(last, "an older backup");
+    }
+    EXPECT_EQ(ErrorOf([&] { SaveCommand(window, platform); }), "Cannot create file " + last + ": a file of that name exists");
+    EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
+    EXPECT_EQ(ReadBytes(BackupPath()), "an older backup");
+    EXPECT_EQ(FolderEntries(BackupDir()).size(), static_cast<std::size_t>(kBackupNameTries));
 }
 
 TEST_F(Save, TwoRunningCopiesWithAFrozenClockEachKeepTheirBackup) {
