@@ -50,7 +50,7 @@ std::string LimitFileSize(off_t limit) {
 
 // The process's mapped size now, from /proc/self/statm (its first number, in pages).
 std::size_t MappedBytes() {
-    std::ifstream statm("/proc/self/statm");
+    std::ifstream statm("/proc/self/statm", std::ios::binary);
     std::size_t pages = 0;
     statm >> pages;
     return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
