@@ -4,7 +4,7 @@
 
 // The operating system as the file commands see it. Tests derive from SystemPlatform and replace
 // what they need (the program's path, the clock, the regional formats). SystemPlatform is written once
-// per system: files/posix/system_platform.cpp and files/posix/program_folders.cpp for POSIX systems.
+// per system: files/posix/system_platform.cpp, program_folders.cpp and format_date.cpp for POSIX systems.
 
 // What separates the folders of a path; the one place the program takes it from.
 #ifdef _WIN32
@@ -19,7 +19,7 @@ struct LocalDateTime {
 };
 
 struct RegionalSettings {
-    std::string shortDateFormat = "%m/%d/%y";  // as the C library's date format: %d, %m, %Y, %y, ...
+    std::string shortDateFormat = "%m/%d/%y";  // as the C library's date format: %d, %m, %Y, %Ey, %Od, %b, ...
     std::string decimalSeparator = ".";
 };
 
@@ -49,6 +49,9 @@ public:
     virtual bool CanCreateFileIn(const std::string& folder) const = 0;
     // The user's own folders for this program (on Linux the XDG base folders, with their defaults).
     virtual UserFolders ProgramUserFolders() const = 0;
+    // The date of when written by format, as the user's locale writes it: every conversion the C library's
+    // date format knows, its E and O forms (eras, the locale's own digits) and month and day names included.
+    virtual std::string FormatDate(const LocalDateTime& when, const std::string& format) const = 0;
 };
 
 // The real operating system.
@@ -62,4 +65,5 @@ public:
     RegionalSettings Regional() const override;
     bool CanCreateFileIn(const std::string& folder) const override;
     UserFolders ProgramUserFolders() const override;
+    std::string FormatDate(const LocalDateTime& when, const std::string& format) const override;
 };
