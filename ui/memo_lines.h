@@ -4,8 +4,8 @@
 
 class QPlainTextEdit;
 
-// The lines of a text pane (Memo1, Memo2): the lines themselves stay the one copy of the text, as bytes;
-// the pane shows them decoded as Windows-1252. A whole replacement renders the pane once; adding, changing
+// The lines of the message pane (Memo2), a QPlainTextEdit: the lines stay bytes and the pane shows them
+// decoded as Windows-1252. A whole replacement renders the pane once; adding, changing
 // or deleting one line touches only that line's block, so a handler's one-line rewrite never re-renders
 // the document.
 class MemoLines final : public TStrings {

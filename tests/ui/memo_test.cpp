@@ -1,4 +1,5 @@
-// The text panes: Windows-1252 display, one-block updates, and a document of 10 MB.
+// Windows-1252 display, and the message pane's lines (Memo2, a QPlainTextEdit): one-block updates, and a
+// document of 10 MB. Memo1's own pane is tested in text_pane_test.cpp.
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
