@@ -15,6 +15,7 @@
 
 #include "support/lines_of.h"
 #include "ui/appearance.h"
+#include "ui/file_dialog.h"
 #include "ui/primary_selection.h"
 #include "ui/text_pane.h"
 #include "ui/windows1252.h"
@@ -377,6 +378,20 @@ TEST_F(WindowPaneTest, UntickingASettingRepaintsOneRowOfThePane) {
     EXPECT_EQ(PaneLine(bloom), "Bloom=FALSE");
     ASSERT_EQ(counter.areas.size(), 1u);
     EXPECT_EQ(counter.areas[0], form_->Memo1->RowRect(bloom));
+}
+
+// Reading a chosen file and its settings may take a while: the wait cursor shows from the dialog's close until
+// the event loop runs again, that is until the work is done.
+TEST_F(WindowPaneTest, AChosenFileShowsTheWaitCursorUntilTheWorkIsDone) {
+    OpenDialog::setNextFileName(QString());
+    EXPECT_EQ(form_->ChooseFile(), std::nullopt);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a cancelled dialog starts no work";
+    OpenDialog::setNextFileName(QStringLiteral("/games/Config/UTEngine.ini"));
+    ASSERT_TRUE(form_->ChooseFile().has_value());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
