@@ -31,6 +31,16 @@ bool AppendConversion(std::string& out, char letter, const LocalDateTime& when) 
     }
 }
 
+// Appends a number of the "%-" conversions (no padding, as GNU strftime has them); false for any other letter.
+bool AppendUnpadded(std::string& out, char letter, const LocalDateTime& when) {
+    switch (letter) {
+    case 'd': out += std::to_string(when.day); return true;
+    case 'm': out += std::to_string(when.month); return true;
+    case 'y': out += std::to_string(when.year % 100); return true;
+    default: return false;
+    }
+}
+
 // A number's significant digits, rounded to 15 and without trailing zeros, with the power of ten of the first.
 struct Significand {
     std::string digits;
@@ -85,6 +95,10 @@ std::string FormatShortDate(const LocalDateTime& when, const std::string& patter
             continue;
         }
         const char letter = pattern[++i];
+        if (letter == '-' && i + 1 < pattern.size() && AppendUnpadded(out, pattern[i + 1], when)) {
+            ++i;
+            continue;
+        }
         if (!AppendConversion(out, letter, when)) out.append({'%', letter});
     }
     return out;

@@ -6,8 +6,8 @@
 
 // The name of a backup file: "UTEngine.ini.-" + date text + " " + time text + "-.ini".
 
-// Writes the date by a C-library-style pattern: %d %e %m %y %Y %D %F and %% are understood,
-// any other conversion is copied as it stands.
+// Writes the date by a C-library-style pattern: %d %e %m %y %Y %D %F and %% are understood, and %-d %-m %-y
+// without the leading zero; any other conversion is copied as it stands.
 std::string FormatShortDate(const LocalDateTime& when, const std::string& pattern);
 
 // Replaces each character that cannot stand in a file name (/ \ : * ? " < > |) by "-".

@@ -4,7 +4,7 @@
 
 // The operating system as the file commands see it. Tests derive from SystemPlatform and replace
 // what they need (the program's path, the clock, the regional formats). SystemPlatform is written once
-// per system: files/posix/system_platform.cpp for POSIX systems.
+// per system: files/posix/system_platform.cpp for POSIX systems, files/windows/system_platform.cpp for Windows.
 
 // What separates the folders of a path; the one place the program takes it from.
 #ifdef _WIN32

@@ -83,6 +83,10 @@ TEST(FormatShortDate, UnderstandsTheCommonConversions) {
         {"100%% %d", At(0, 0, 0, 0, 2011, 3, 14), "100% 14"},
         {"%q %d", At(0, 0, 0, 0, 2011, 3, 14), "%q 14"},           // an unknown conversion stays as written
         {"%d%", At(0, 0, 0, 0, 2011, 3, 14), "14%"},                // a lone "%" at the end too
+        {"%-m/%-d/%Y", At(0, 0, 0, 0, 2011, 3, 4), "3/4/2011"},     // no leading zero
+        {"%-m/%-d/%Y", At(0, 0, 0, 0, 2011, 12, 24), "12/24/2011"},
+        {"%-d.%-m.%-y", At(0, 0, 0, 0, 2009, 1, 5), "5.1.9"},
+        {"%-Y %-", At(0, 0, 0, 0, 2011, 3, 14), "%-Y %-"},          // no other letter takes the flag
     };
     for (const DateCase& c : cases) EXPECT_EQ(FormatShortDate(c.when, c.pattern), c.expected) << c.pattern;
 }

@@ -1,0 +1,54 @@
+#include "files/file_io.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "files/windows/handle.h"
+#include "files/windows/wide_text.h"
+
+namespace {
+
+// WriteFile takes a 32-bit count; a larger text goes in several writes.
+constexpr std::size_t kLargestWrite = 1u << 30;
+
+// Puts from in place of the existing file to. ReplaceFileW gives the new file the old one's attributes,
+// security and creation time, as a rename on POSIX keeps what TakeOver gave the new file.
+bool Replace(const std::wstring& from, const std::wstring& to) {
+    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return true;
+    // These two leave the old file gone or renamed and the new one under its temporary name: finish the move.
+    const DWORD error = GetLastError();
+    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) return false;
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+}  // namespace
+
+WriteResult FileIo::Write(FileHandle file, std::string_view bytes) {
+    const DWORD size = static_cast<DWORD>(std::min(bytes.size(), kLargestWrite));
+    DWORD written = 0;
+    if (!WriteFile(HandleOf(file), bytes.data(), size, &written, nullptr) || written == 0) return {IoStatus::Failed, 0};
+    return {IoStatus::Done, written};
+}
+
+IoStatus FileIo::Sync(FileHandle file) {
+    if (FlushFileBuffers(HandleOf(file))) return IoStatus::Done;
+    // A console or a pipe has nothing to flush.
+    const DWORD error = GetLastError();
+    return error == ERROR_INVALID_HANDLE || error == ERROR_INVALID_FUNCTION ? IoStatus::Unsupported : IoStatus::Failed;
+}
+
+IoStatus FileIo::Rename(const std::string& from, const std::string& to) {
+    const std::wstring source = WideOf(from);
+    const std::wstring target = WideOf(to);
+    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return Replace(source, target) ? IoStatus::Done : IoStatus::Failed;
+    // A new file: write-through makes the move itself last before the call returns.
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) ? IoStatus::Done : IoStatus::Failed;
+}
+
+FileIo& SystemFileIo() {
+    static FileIo io;
+    return io;
+}

@@ -1,0 +1,41 @@
+#include "files/file_system.h"
+
+#include <windows.h>
+
+#include "files/windows/open_path.h"
+
+namespace {
+
+// What a file that outgrows its expected size grows by, at least.
+constexpr std::size_t kChunk = 1 << 16;
+// ReadFile takes a 32-bit count.
+constexpr std::size_t kLargestRead = 1u << 30;
+
+// The size the file says it has; it may grow meanwhile.
+std::size_t ExpectedSize(HANDLE file) {
+    LARGE_INTEGER size{};
+    return GetFileSizeEx(file, &size) && size.QuadPart > 0 ? static_cast<std::size_t>(size.QuadPart) : 0;
+}
+
+}  // namespace
+
+// Other programs may read the file while it is read, but not write it; a program that holds it open for
+// writing makes the opening fail, as the sharing rules of Windows have it.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const ScopedHandle file(OpenPath(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
+    // Only a file on a disk: a device such as CON would wait for typing, a pipe for its writer.
+    if (!file.IsDiskFile()) return std::nullopt;
+    // Read straight into the result, one byte more than expected so the end shows without growing it.
+    std::string bytes(ExpectedSize(file.Get()) + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2 + kChunk);
+        const DWORD wanted = static_cast<DWORD>(std::min(bytes.size() - done, kLargestRead));
+        DWORD got = 0;
+        if (!ReadFile(file.Get(), bytes.data() + done, wanted, &got, nullptr)) return std::nullopt;
+        if (got == 0) break;
+        done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// What the window does the operating system's way. Written once per system: ui/posix/native.cpp and
+// ui/windows/native.cpp, chosen by CMake.
+
+// A path as the file commands hold it (the file system's bytes on POSIX systems, UTF-8 on Windows) as text
+// for the screen and for Qt's file calls, and back.
+QString PathText(const std::string& path);
+std::string PathOfText(const QString& text);
+
+// The folder the file dialog starts in until one is remembered; empty for the user's home folder.
+std::string DesignInitialDir();
+
+// The pattern of the file dialog's filter "All", which shows every file.
+QString AllFilesPattern();
