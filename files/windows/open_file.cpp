@@ -5,17 +5,20 @@
 #include "files/windows/handle.h"
 #include "files/windows/open_path.h"
 
+// windows.h declares a function OpenFile, which hides the class of that name from here on.
+using OwnedFile = class OpenFile;
+
 // No other program may open the file while it is written. OPEN_ALWAYS and then cutting the file keeps an
 // existing file's attributes and security, which CREATE_ALWAYS would reset.
-OpenFile OpenFile::ForWriting(const std::string& path) {
+OwnedFile OwnedFile::ForWriting(const std::string& path) {
     const HANDLE handle = OpenPath(path, GENERIC_WRITE, 0, OPEN_ALWAYS);
-    if (handle == INVALID_HANDLE_VALUE) return OpenFile();
-    OpenFile file(FileHandleOf(handle));
-    if (GetFileType(handle) == FILE_TYPE_DISK && !SetEndOfFile(handle)) return OpenFile();
+    if (handle == INVALID_HANDLE_VALUE) return OwnedFile();
+    OwnedFile file(FileHandleOf(handle));
+    if (GetFileType(handle) == FILE_TYPE_DISK && !SetEndOfFile(handle)) return OwnedFile();
     return file;
 }
 
-bool OpenFile::Close() {
+bool OwnedFile::Close() {
     if (!handle_) return true;
     const HANDLE handle = HandleOf(*handle_);
     handle_.reset();

@@ -1,6 +1,8 @@
 #include "files/platform.h"
 
 #include <windows.h>
+// windows.h makes CreateDirectory a macro for CreateDirectoryA or CreateDirectoryW.
+#undef CreateDirectory
 
 #include "files/windows/date_picture.h"
 #include "files/windows/wide_text.h"

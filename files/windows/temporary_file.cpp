@@ -8,6 +8,9 @@
 #include "files/windows/wide_text.h"
 #include "settings/text_helpers.h"
 
+// windows.h declares a function OpenFile, which hides the class of that name from here on.
+using OwnedFile = class OpenFile;
+
 namespace {
 
 constexpr int kTemporaryNameTries = 100;
@@ -30,7 +33,7 @@ TemporaryFile::TemporaryFile(const std::string& target, bool) : target_(target) 
         const std::string name = TemporaryName(target);
         const HANDLE handle = OpenPath(name, GENERIC_WRITE, 0, CREATE_NEW);
         if (handle != INVALID_HANDLE_VALUE) {
-            file_ = OpenFile(FileHandleOf(handle));
+            file_ = OwnedFile(FileHandleOf(handle));
             path_ = name;
             return;
         }
