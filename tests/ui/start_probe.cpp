@@ -5,6 +5,7 @@
 //   throw-exception  the factory throws an Exception of the program
 //   run              the factory creates the main window (in a fresh program folder); it is closed once shown
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "settings/exceptions.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/native.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
         if (mode == "throw-other") throw 42;
         if (mode == "throw-std") throw std::runtime_error("standard");
         if (mode == "throw-exception") throw EFOpenError("/x/a");
-        platform.path = folder.filePath(QStringLiteral("prismvale")).toStdString();
+        platform.path = PathOfText(QDir::toNativeSeparators(folder.filePath(QStringLiteral("prismvale"))));
         CreateForm1(platform);
     });
     Report(QStringLiteral("EXIT|%1|%2").arg(code).arg(Form1 == nullptr ? "no window" : "window left"));

@@ -16,7 +16,8 @@ struct ProbeRun {
 
 ProbeRun RunProbe(const QString& mode) {
     QProcess probe;
-    probe.start(QStringLiteral(UI_START_PROBE), {mode});
+    // The probe prints text lines, which end with CR LF on Windows.
+    probe.start(QStringLiteral(UI_START_PROBE), {mode}, QIODevice::ReadOnly | QIODevice::Text);
     EXPECT_TRUE(probe.waitForFinished(30000)) << mode.toStdString();
     ProbeRun run;
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);

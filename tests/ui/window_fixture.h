@@ -8,9 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "files/platform.h"
 #include "support/test_platform.h"
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
+
+// The separator of the system's paths, as text.
+inline const std::string kSeparator(1, kPathSeparator);
+
+// A path as the file commands hold it, with the system's own separators.
+std::string NativePath(const QString& path);
 
 // Processes events until pred holds or ms have passed; gives pred's last answer.
 bool WaitUntil(const std::function<bool()>& pred, int ms = 2000);
