@@ -41,22 +41,26 @@ std::string FinalTarget(const std::string& path) {
 }
 
 // Opening the file for writing with no sharing tells at once whether it may be written: a read-only
-// attribute, no access, or another program that holds it open (for reading or writing) all refuse.
+// attribute, no access, or another program that holds it open (for reading or writing) all refuse. A device
+// such as NUL or CON, or a pipe, is never written: it is no file to replace, and a rename onto it could
+// replace what stands behind the name.
 std::optional<ExistingFile> FindExistingFile(const std::string& path) {
+    if (IsDevicePath(path)) return ExistingFile{false, false, std::make_shared<NativeFileRecord>()};
+    const ScopedHandle any(OpenPath(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS));
     const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    if (!any.IsOpen() && attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
     auto record = std::make_shared<NativeFileRecord>();
     record->attributes = attributes;
     ExistingFile file;
-    const bool folder = attributes & FILE_ATTRIBUTE_DIRECTORY;
-    const bool readOnly = attributes & FILE_ATTRIBUTE_READONLY;
-    if (!folder && !readOnly) {
+    const bool plain = any.IsDiskFile() && attributes != INVALID_FILE_ATTRIBUTES &&
+                       !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+    if (plain) {
         const ScopedHandle probe(OpenPath(path, GENERIC_WRITE, 0, OPEN_EXISTING));
         BY_HANDLE_FILE_INFORMATION info{};
-        file.mayBeWritten = probe.IsOpen();
-        // Another name (a hard link) would go on naming the old file; a device is no file to replace.
-        file.mustBeWrittenInPlace = probe.IsOpen() && (!probe.IsDiskFile() ||
-                                    (GetFileInformationByHandle(probe.Get(), &info) && info.nNumberOfLinks > 1));
+        file.mayBeWritten = probe.IsDiskFile();
+        // Another name (a hard link) would go on naming the old file.
+        file.mustBeWrittenInPlace = GetFileInformationByHandle(any.Get(), &info) && info.nNumberOfLinks > 1;
     }
     file.record = std::move(record);
     return file;

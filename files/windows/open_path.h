@@ -9,6 +9,10 @@
 HANDLE OpenPath(const std::string& path, DWORD access, DWORD share, DWORD disposition,
                 DWORD flags = FILE_ATTRIBUTE_NORMAL);
 
+// True when the path names a device or a pipe (NUL, CON, COM1, \\.\pipe\...) rather than a file on a disk:
+// the system gives such names a full form in the device namespace, \\.\.
+bool IsDevicePath(const std::string& path);
+
 // Owns a handle and closes it at the end of its scope.
 class ScopedHandle {
 public:

@@ -22,8 +22,10 @@ std::size_t ExpectedSize(HANDLE file) {
 // Other programs may read the file while it is read, but not write it; a program that holds it open for
 // writing makes the opening fail, as the sharing rules of Windows have it.
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    // A device such as CON would wait for typing, a pipe for its writer; opening a pipe would take its place.
+    if (IsDevicePath(path)) return std::nullopt;
     const ScopedHandle file(OpenPath(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
-    // Only a file on a disk: a device such as CON would wait for typing, a pipe for its writer.
+    // Only a file on a disk, whatever the name turned out to be.
     if (!file.IsDiskFile()) return std::nullopt;
     // Read straight into the result, one byte more than expected so the end shows without growing it.
     std::string bytes(ExpectedSize(file.Get()) + 1, '\0');

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "files/platform.h"
+#include "files/windows/native_file_record.h"
 #include "files/windows/handle.h"
 #include "files/windows/open_path.h"
 #include "files/windows/wide_text.h"
@@ -29,6 +30,7 @@ std::string TemporaryName(const std::string& target) {
 // Windows has no nameless files: the file is named from the start and removed again unless it is kept. No
 // other program may open it while it is written.
 TemporaryFile::TemporaryFile(const std::string& target, bool) : target_(target) {
+    if (IsDevicePath(target)) return;  // no file takes a device's place
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         const std::string name = TemporaryName(target);
         const HANDLE handle = OpenPath(name, GENERIC_WRITE, 0, CREATE_NEW);
@@ -46,7 +48,13 @@ TemporaryFile::~TemporaryFile() {
     if (!path_.empty() && !kept_) DeleteFileW(WideOf(path_).c_str());
 }
 
-// ReplaceFileW gives the new file the old one's attributes and security as it takes its place.
-bool TemporaryFile::TakeOver(const ExistingFile&) { return true; }
+// The old file's attributes (hidden, system, archive, not indexed...); ReplaceFileW gives it the old file's
+// security as it takes its place. A read-only file never gets this far.
+bool TemporaryFile::TakeOver(const ExistingFile& old) {
+    FILE_BASIC_INFO basic{};  // times of zero stay as they are
+    basic.FileAttributes = old.record->attributes & ~DWORD(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY);
+    if (basic.FileAttributes == 0) basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return SetFileInformationByHandle(HandleOf(file_.Handle()), FileBasicInfo, &basic, sizeof basic) != 0;
+}
 
 bool TemporaryFile::GiveName() { return !path_.empty(); }
