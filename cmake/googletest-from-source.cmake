@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for a cross build. Debian ships GoogleTest compiled for Linux only, so a Windows
 # build compiles it from the sources of Debian's googletest package, with the same compiler and
 # flags as the tests.

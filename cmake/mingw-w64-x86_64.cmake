@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 compilers.
 #
 # Used on its own for the parts without Qt, and chainloaded by Qt's own toolchain file

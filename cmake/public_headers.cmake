@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each library's headers are reached as "<folder>/<header>" through an include folder of its own in the
 # build tree that holds only a link to that library's source folder. A target so sees the headers of the
 # libraries it links and nothing else of the source tree.

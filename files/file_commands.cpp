@@ -9,11 +9,20 @@ namespace {
 
 const std::string kSeparator(1, kPathSeparator);
 
-}  // namespace
+// The file's part of Load, after the choice: the file becomes the document, its settings are read, its
+// folder is remembered last.
+void OpenChosenFile(FileWindow& window, const Platform& platform, const std::string& chosen, FileIo& io) {
+    TStringList lines;
+    LoadFromFile(lines, chosen);
+    window.ShowDocument(chosen, std::move(lines), chosen);
+    const std::string optionsPath = window.FilePlaces().optionsFile;
+    // A per-user folder may not exist yet; the program's own folder always does.
+    CreateFolderWithParents(platform, PathFolder(optionsPath, kPathSeparator));
+    WriteRememberedFolder(optionsPath, PathFolder(chosen, kPathSeparator), io);
+}
 
-void LoadAtStart(FileWindow& window, const Platform& platform) {
-    window.SetProgramFolder(PathFolder(platform.ExecutablePath(), kPathSeparator));
-    const std::string optionsPath = OptionsFilePath(window.ProgramFolder());
+void LoadRememberedFile(FileWindow& window, const Platform& platform) {
+    const std::string optionsPath = window.FilePlaces().optionsFile;
     if (!platform.FileExists(optionsPath)) return;
     const std::optional<std::string> remembered = ReadRememberedFolder(optionsPath);
     if (!remembered) return;
@@ -26,18 +35,27 @@ void LoadAtStart(FileWindow& window, const Platform& platform) {
     window.ShowDocument(iniPath, std::move(lines), *remembered + "UTEngine.ini");
 }
 
+}  // namespace
+
+void LoadAtStart(FileWindow& window, const Platform& platform, const std::optional<std::string>& fileToOpen,
+                 FileIo& io) {
+    window.SetProgramFolder(PathFolder(platform.ExecutablePath(), kPathSeparator));
+    window.SetFilePlaces(PlaceProgramFiles(platform, window.ProgramFolder()));
+    if (fileToOpen)
+        OpenChosenFile(window, platform, *fileToOpen, io);
+    else
+        LoadRememberedFile(window, platform);
+}
+
 void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io) {
-    const std::string optionsPath = OptionsFilePath(window.ProgramFolder());
+    const std::string optionsPath = window.FilePlaces().optionsFile;
     if (platform.FileExists(optionsPath)) {
         const std::optional<std::string> remembered = ReadRememberedFolder(optionsPath);
         if (remembered) window.SetChoiceFolder(*remembered);
     }
     const std::optional<std::string> chosen = window.ChooseFile();
     if (!chosen) return;
-    TStringList lines;
-    LoadFromFile(lines, *chosen);
-    window.ShowDocument(*chosen, std::move(lines), *chosen);
-    WriteRememberedFolder(optionsPath, PathFolder(*chosen, kPathSeparator), io);
+    OpenChosenFile(window, platform, *chosen, io);
 }
 
 void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
@@ -46,8 +64,8 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     const std::string& iniFileName = window.DocumentPath();
     TStringList onDisk;
     LoadFromFile(onDisk, iniFileName);
-    const std::string backupFolder = window.ProgramFolder() + "Backup" + kSeparator;
-    if (!platform.DirectoryExists(backupFolder)) platform.CreateDirectory(backupFolder);
+    const std::string backupFolder = window.FilePlaces().backupFolder;
+    if (!platform.DirectoryExists(backupFolder)) CreateFolderWithParents(platform, backupFolder);
     SaveToFile(onDisk, backupFolder + backupName, io);
     SaveToFile(window.Document(), iniFileName, io);
 }

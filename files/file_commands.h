@@ -4,10 +4,16 @@
 #include "files/platform.h"
 #include "files/file_io.h"
 
+#include <optional>
+#include <string>
+
 // Each command raises the program's Exception family on failure, leaving done what came before.
 
-// The file part of window creation: the program's folder, the remembered folder, UTEngine.ini there.
-void LoadAtStart(FileWindow& window, const Platform& platform);
+// The file part of window creation: the program's folder and where Options.ini and the backups go (decided
+// here, once); then either fileToOpen, the file named on the command line, opened as Load opens a chosen
+// file (Options.ini written through io), or the remembered folder's UTEngine.ini.
+void LoadAtStart(FileWindow& window, const Platform& platform,
+                 const std::optional<std::string>& fileToOpen = std::nullopt, FileIo& io = SystemFileIo());
 
 // The Load button: pick a file, make it the document, read its settings, remember its folder.
 // Files are written through io.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "files/program_files.h"
 #include "settings/line_list.h"
 
 // What the file commands ask of the main window, as actions. Paths are the file system's own bytes.
@@ -12,6 +13,10 @@ public:
     virtual void SetProgramFolder(const std::string& folder) = 0;
     // The program's own folder as last set; empty before.
     virtual const std::string& ProgramFolder() const = 0;
+    // Takes where Options.ini and the backups go, decided at start.
+    virtual void SetFilePlaces(const ProgramFilePlaces& places) = 0;
+    // Where they go: as set, or beside the program's folder while nothing was set.
+    virtual ProgramFilePlaces FilePlaces() const = 0;
 
     // Makes lines the document shown for the file at path (the window's IniFileName), puts statusText into
     // the status bar and reads the document's settings.

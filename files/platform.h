@@ -4,7 +4,8 @@
 
 // The operating system as the file commands see it. Tests derive from SystemPlatform and replace
 // what they need (the program's path, the clock, the regional formats). SystemPlatform is written once
-// per system: files/posix/system_platform.cpp for POSIX systems, files/windows/system_platform.cpp for Windows.
+// per system: files/posix/system_platform.cpp and files/posix/program_folders.cpp for POSIX systems,
+// files/windows/system_platform.cpp and files/windows/program_folders.cpp for Windows.
 
 // What separates the folders of a path; the one place the program takes it from.
 #ifdef _WIN32
@@ -23,6 +24,12 @@ struct RegionalSettings {
     std::string decimalSeparator = ".";
 };
 
+// The user's own folders for one program, each ending with a separator; they need not exist yet.
+struct UserFolders {
+    std::string settings;  // for its settings, such as ~/.config/prismvale/
+    std::string data;      // for the data it makes, such as ~/.local/share/prismvale/
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -38,6 +45,11 @@ public:
     virtual LocalDateTime Now() const = 0;
     // The user's short date format and decimal separator.
     virtual RegionalSettings Regional() const = 0;
+    // Whether a new file can be created in folder (ending with a separator): tried with a file of a name
+    // of its own, removed at once.
+    virtual bool CanCreateFileIn(const std::string& folder) const = 0;
+    // The user's own folders for this program (on Linux the XDG base folders, with their defaults).
+    virtual UserFolders ProgramUserFolders() const = 0;
 };
 
 // The real operating system.
@@ -49,4 +61,6 @@ public:
     bool CreateDirectory(const std::string& path) const override;
     LocalDateTime Now() const override;
     RegionalSettings Regional() const override;
+    bool CanCreateFileIn(const std::string& folder) const override;
+    UserFolders ProgramUserFolders() const override;
 };

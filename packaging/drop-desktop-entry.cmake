@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs before CPack packs the staged folder. The desktop entry there names the staging folder,
 # which means nothing once the archive is unpacked elsewhere; share/prismvale/write-desktop-entry
 # writes the right one after unpacking.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, not at configure time, so that the desktop entry names the folder the
 # program actually goes to: installing again after the folder has moved writes the new paths.
 

@@ -9,7 +9,7 @@
 # only while installing into a staging folder (DESTDIR).
 set -euo pipefail
 
-app_id=io.github.prismvale.Prismvale
+app_id=io.github.prismvale.prismvale
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 folder=${1:-$here}
 if [[ $folder != /* ]]; then
@@ -18,17 +18,18 @@ if [[ $folder != /* ]]; then
 fi
 folder=${folder%/}
 
-program=$folder/prismvale
+program=$folder/bin/prismvale
 icon=$folder/share/icons/hicolor/scalable/apps/$app_id.svg
 
-# Exec takes the path as one quoted argument: inside the quotes ", `, $ and \ need a backslash
-# and % is doubled. Every value's backslashes are then doubled again by the entry's own escaping.
+# Exec takes the path as one quoted argument, then %f, the file the desktop opens with the program:
+# inside the quotes ", `, $ and \ need a backslash and % is doubled. Every value's backslashes are then
+# doubled again by the entry's own escaping.
 argument=${program//\\/\\\\}
 argument=${argument//\"/\\\"}
 argument=${argument//\`/\\\`}
 argument=${argument//\$/\\\$}
 argument=${argument//%/%%}
-exec_value="\"$argument\""
+exec_value="\"$argument\" %f"
 exec_value=${exec_value//\\/\\\\}
 tryexec_value=${program//\\/\\\\}
 icon_value=${icon//\\/\\\\}

@@ -18,7 +18,10 @@
 #include "ui/layout.h"
 #include "ui/memo_lines.h"
 #include "ui/native.h"
+#include "ui/setting_description.h"
 #include "ui/setting_rows.h"
+#include "ui/shortcuts.h"
+#include "ui/window_place.h"
 
 TForm1* Form1 = nullptr;
 
@@ -44,7 +47,8 @@ const Platform& TForm1::DefaultPlatform() {
     return platform;
 }
 
-TForm1::TForm1(const Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform) {
+TForm1::TForm1(const Platform& platform, std::optional<std::string> fileToOpen, QWidget* parent)
+    : QWidget(parent), platform_(platform), fileToOpen_(std::move(fileToOpen)) {
     Form1 = this;
     // 1. The window and its 46 components with their layout, properties and event bindings.
     CreateWindowFrame();
@@ -54,6 +58,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent) : QWidget(parent), pla
     CreatePages();
     CreateSettingControls();
     SetTabOrder();
+    AddShortcuts(*this, *btnLoad, *btnSave, *PageControl1);
     btnLoad->setFocus(Qt::OtherFocusReason);  // the first control in the tab order
     // 2.
     IniFileName.clear();
@@ -79,7 +84,10 @@ void TForm1::CreateWindowFrame() {
     setWindowTitle(QStringLiteral("Form1"));
     setFont(WindowFont());
     setFixedSize(798, 515);  // the client area; the border is fixed
-    move(339, 341);
+    // The client area's place as laid out; the frame goes around it. Where that would leave part of the
+    // window off the screen, it moves the least that brings it back.
+    setGeometry(339, 341, 798, 515);
+    new KeepReachable(this);
     hints_ = new Hints(this);
 }
 
@@ -197,6 +205,7 @@ void TForm1::CreateCheckBox(const SettingRow& row, SettingControls& controls) {
     box->setGeometry(row.control);
     box->setText(box->objectName());
     hints_->Enable(box);
+    new SettingDescription(box, kSettings[static_cast<std::size_t>(&row - kSettingRows.data())]);
     const auto handler = row.handler;
     box->OnClick = [this, handler, box] { (this->*handler)(box); };
     controls.checkBox = box;
@@ -207,6 +216,8 @@ void TForm1::CreateTrackBar(const SettingRow& row, SettingControls& controls) {
     bar->setGeometry(row.control);
     const SettingInfo& setting = kSettings[static_cast<std::size_t>(&row - kSettingRows.data())];
     bar->setRange(setting.trackMin, setting.trackMax);
+    bar->SetSetting(&setting);
+    new SettingDescription(bar, setting);
     bar->setValue(0);
     hints_->Enable(bar);
     const auto handler = row.handler;
@@ -272,8 +283,9 @@ void TForm1::FormCreate(QObject*) {
         SetHint(row->checkBox ? static_cast<QWidget*>(this->*row->checkBox) : this->*row->label, row->hint);
     for (const SettingRow* row : kRowsInHintOrder)
         if (row->trackBar) SetHint(this->*row->trackBar, row->hint);
-    // The file part: the program's folder, the remembered folder and its UTEngine.ini.
-    LoadAtStart(*this, platform_);
+    // The file part: the program's folder and where its own files go, then the file named on the command
+    // line or the remembered folder's UTEngine.ini.
+    LoadAtStart(*this, platform_, fileToOpen_);
 }
 
 void TForm1::btnLoadClick(QObject*) { LoadCommand(*this, platform_); }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,8 +35,10 @@ struct SettingRow;
 class TForm1 : public QWidget, public FileWindow {
     Q_OBJECT
 public:
-    // Tests pass a Platform of their own; the program uses the real one.
-    explicit TForm1(const Platform& platform = DefaultPlatform(), QWidget* parent = nullptr);
+    // Tests pass a Platform of their own; the program uses the real one. fileToOpen, the file named on the
+    // command line, is opened at start as Load opens it, instead of the remembered folder's UTEngine.ini.
+    explicit TForm1(const Platform& platform = DefaultPlatform(), std::optional<std::string> fileToOpen = {},
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Published components, in the form's declaration order; objectName = the member's name.
@@ -161,6 +164,8 @@ public:
     // Sets ExeDir, and the hidden Label1's caption to "Running from: " and the folder.
     void SetProgramFolder(const std::string& folder) override;
     const std::string& ProgramFolder() const override { return ExeDir; }
+    void SetFilePlaces(const ProgramFilePlaces& places) override { filePlaces_ = places; }
+    ProgramFilePlaces FilePlaces() const override { return filePlaces_ ? *filePlaces_ : BesideProgram(ExeDir); }
     // Sets IniFileName and the status panel, makes the lines Memo1's and runs ParseSettings.
     void ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) override;
     const std::string& DocumentPath() const override { return IniFileName; }
@@ -200,6 +205,8 @@ private:
     void SetSettingCaption(const SettingRow& row);
 
     const Platform& platform_;
+    const std::optional<std::string> fileToOpen_;
+    std::optional<ProgramFilePlaces> filePlaces_;  // decided by the file part of FormCreate
     std::unordered_map<std::string, QWidget*> components_;
     QLabel* statusPanel_ = nullptr;
     Hints* hints_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 
 #include "ui/hints.h"
+#include "ui/qt_translations.h"
 
 PrismvaleStyle::PrismvaleStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -39,13 +40,22 @@ QFont WindowFont() {
     return font;
 }
 
+void NameApplication() {
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PRISMVALE_VERSION));
+}
+
 void InitializeApplication(QApplication& application) {
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    NameApplication();
+    InstallQtTranslations(application);
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setStyle(new PrismvaleStyle);
-    // Embedded in the program itself; the test programs carry no icon and keep Qt's default.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/prismvale.png")));
+    // Embedded in the program itself at every size the desktop draws it; the test programs carry no icon
+    // and keep Qt's default.
+    QIcon icon;
+    for (const int size : kWindowIconSizes)
+        icon.addFile(QStringLiteral(":/icons/prismvale-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // Ties the window to the installed desktop entry where the desktop asks for it (Wayland).
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.prismvale.Prismvale"));
-    (void)application;
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.prismvale.prismvale"));
 }

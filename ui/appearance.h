@@ -24,5 +24,12 @@ public:
 // "Liberation Sans" (Debian's fonts-liberation2) at the same pixel size; both are in the font's family list.
 QFont WindowFont();
 
-// Sets the application title (display name and name), the style and the window icon. Step 2 of the start sequence.
+// The sizes, in pixels square, at which the window icon is drawn into the program (packaging/icons).
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Names the application "Prismvale" and gives it the program's version; needs no display.
+void NameApplication();
+
+// Sets the application title (display name and name), the version, Qt's translations for the user's language,
+// the style and the window icon. Step 2 of the start sequence.
 void InitializeApplication(QApplication& application);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <new>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "files/platform.h"
@@ -22,12 +24,16 @@ void CreateForm(Form*& reference, Args&&... args) {
     }
 }
 
-// CreateForm for the main window: TForm1 into Form1.
-void CreateForm1(const Platform& platform);
+// CreateForm for the main window: TForm1 into Form1, with the file to open at start, if any.
+void CreateForm1(const Platform& platform, const std::optional<std::string>& fileToOpen = std::nullopt);
 
-// The program's start sequence, inside one guard: initialise the application object, set its
-// title, create the main window with createForm, run (show Form1 and deliver events until it is closed).
-// An Exception that reaches the guard is shown in the error box; anything else thrown shows an empty box.
-// Gives 0, the process's exit code, in every case.
-int RunApplication(int argc, char** argv, const std::function<void()>& createForm);
+// What creates the main window, given the file named on the command line, if any.
+using FormFactory = std::function<void(const std::optional<std::string>& fileToOpen)>;
+
+// The program's start sequence, inside one guard: initialise the application object, set its title, read
+// the command line (command_line.h), create the main window with createForm, run (show Form1 and deliver
+// events until it is closed). An Exception that reaches the guard is shown in the error box; anything else
+// thrown shows an empty box. Gives the process's exit code: 0, or 2 for a mistake on the command line. The
+// help and the version are printed before the application object exists, so they need no display.
+int RunApplication(int argc, char** argv, const FormFactory& createForm);
 int RunApplication(int argc, char** argv);

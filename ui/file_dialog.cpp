@@ -1,5 +1,7 @@
 #include "ui/file_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,6 +27,12 @@ QFileDialog& OpenDialog::Dialog() {
         dialog_->setNameFilters(Filters());
         dialog_->selectNameFilter(Filters().first());
         dialog_->setDirectory(QDir::homePath());
+        // The typed name's completion list is a window of its own, which Qt leaves up when the dialog
+        // closes under it: it goes with the dialog.
+        connect(dialog_, &QDialog::finished, dialog_, [dialog = dialog_.data()] {
+            for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+                if (QAbstractItemView* list = completer->popup()) list->hide();
+        });
     }
     return *dialog_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -17,3 +18,9 @@ std::string DesignInitialDir();
 
 // The pattern of the file dialog's filter "All", which shows every file.
 QString AllFilesPattern();
+
+// The program's arguments as text, its name first, as the command line's parser reads them.
+QStringList ArgumentTexts(int argc, char** argv);
+
+// The path of the argument that reads as text, held as the file commands hold paths.
+std::string ArgumentPath(int argc, char** argv, const QString& text);

@@ -186,12 +186,23 @@ constexpr int kSwitchCount = [] {
     return count;
 }();
 
+// Whether a row names its change handler. GCC's null-pointer sanitizer makes the test of a member function
+// pointer no constant expression, so a sanitized build leaves it to the normal build, which checks it.
+constexpr bool HasHandler(const SettingRow& row) {
+#ifdef PRISMVALE_SANITIZED_BUILD
+    (void)row;
+    return true;
+#else
+    return row.handler != nullptr;
+#endif
+}
+
 // Each row carries its setting's name in kSettings order, and the members of its kind.
 constexpr bool MatchesSettingsTable() {
     for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
         const SettingRow& row = kSettingRows[i];
         const bool isSwitch = kSettings[i].kind == SettingKind::Switch;
-        if (row.name != kSettings[i].name || !row.valid || !row.handler || !row.page) return false;
+        if (row.name != kSettings[i].name || !row.valid || !HasHandler(row) || !row.page) return false;
         if (isSwitch != (row.checkBox != nullptr) || isSwitch == (row.trackBar != nullptr)) return false;
         if ((row.trackBar != nullptr) != (row.label != nullptr)) return false;
     }

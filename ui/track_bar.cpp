@@ -8,8 +8,12 @@
 #include <cstdint>
 
 #include "ui/event_guard.h"
+#include "ui/track_bar_accessible.h"
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    // Assistive tools meet every track bar through its own interface, installed before the first is asked for.
+    static const bool accessibleInstalled = (QAccessible::installFactory(&CreateTrackBarAccessible), true);
+    (void)accessibleInstalled;
     setTickPosition(QSlider::TicksBelow);
     setSingleStep(1);
     setPageStep(2);

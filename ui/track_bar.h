@@ -6,6 +6,8 @@
 
 #include "settings/controls.h"
 
+struct SettingInfo;
+
 // A setting's track bar (TTrackBar): horizontal, ticks below the track, arrow keys step 1, page keys 2.
 // The widget holds the only copy of the position. OnChange runs:
 // - from code: nested in SetPosition, called directly, when the clamped position differs from the current
@@ -19,6 +21,10 @@ public:
     explicit TrackBar(QWidget* parent = nullptr);
 
     std::function<void()> OnChange;
+
+    // The setting whose value the bar shows; assistive tools are told that value rather than the position.
+    void SetSetting(const SettingInfo* setting) { setting_ = setting; }
+    const SettingInfo* Setting() const { return setting_; }
 
     int Min() const override { return minimum(); }
     int Max() const override { return maximum(); }
@@ -49,6 +55,7 @@ private:
     void UpdateTickInterval();
     int TickSpan() const;
 
+    const SettingInfo* setting_ = nullptr;
     bool settingFromCode_ = false;
     bool actionPending_ = false;
 };

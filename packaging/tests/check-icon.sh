@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Checks that the window icon is a 32 x 32 PNG in 24-bit colour: eight bits per channel, colour
-# type 2 (RGB, no alpha, no palette), read straight from its header.
-#   check-icon.sh PNG
+# Checks that an icon is a SIZE x SIZE PNG in 24-bit colour: eight bits per channel, colour type 2
+# (RGB, no alpha, no palette), read straight from its header.
+#   check-icon.sh PNG SIZE
 set -euo pipefail
 
 png=$1
+size=$2
 header=$(od -A n -t x1 -N 26 "$png" | tr -d ' \n')
 
 signature=${header:0:16}
@@ -15,6 +16,6 @@ depth=$((16#${header:48:2}))
 colour_type=$((16#${header:50:2}))
 
 [[ $signature == 89504e470d0a1a0a && $chunk == 49484452 ]] || { echo "$png is no PNG"; exit 1; }
-[[ $width == 32 && $height == 32 ]] || { echo "$png is ${width} x ${height}, not 32 x 32"; exit 1; }
+[[ $width == "$size" && $height == "$size" ]] || { echo "$png is ${width} x ${height}, not $size x $size"; exit 1; }
 [[ $depth == 8 && $colour_type == 2 ]] || { echo "$png has bit depth $depth and colour type $colour_type, not 8 and 2 (RGB)"; exit 1; }
-echo "$png: 32 x 32, 24-bit RGB"
+echo "$png: $size x $size, 24-bit RGB"

@@ -26,11 +26,14 @@ entry_value() {
   printf '%s' "$out"
 }
 
-# Prints the program that the entry's Exec starts; fails unless Exec is exactly one quoted
-# argument, since that is how the program's path has to be written when it holds blanks.
+# Prints the program that the entry's Exec starts; fails unless Exec is exactly one quoted argument
+# (that is how the program's path has to be written when it holds blanks) followed by %f, which stands
+# for the file the desktop opens with it.
 exec_program() {
   local value out='' c i
   value=$(entry_value "$1" Exec) || return 1
+  [[ $value == *' %f' ]] || return 1
+  value=${value% %f}
   [[ ${#value} -ge 2 && ${value:0:1} == '"' && ${value: -1} == '"' ]] || return 1
   value=${value:1:${#value}-2}
   for ((i = 0; i < ${#value}; i++)); do
@@ -54,13 +57,13 @@ exec_program() {
 
 # Checks that the entry names the program and icon of the folder given, and that both are there.
 check_entry_paths() {
-  local entry=$1 folder=$2 id=io.github.prismvale.Prismvale
+  local entry=$1 folder=$2 id=io.github.prismvale.prismvale program_path=$2/bin/prismvale
   local program icon tryexec
-  program=$(exec_program "$entry") || { echo "Exec is not one quoted program path: $(grep '^Exec=' "$entry")"; return 1; }
+  program=$(exec_program "$entry") || { echo "Exec is not one quoted program path and %f: $(grep '^Exec=' "$entry")"; return 1; }
   tryexec=$(entry_value "$entry" TryExec) || { echo "no TryExec in $entry"; return 1; }
   icon=$(entry_value "$entry" Icon) || { echo "no Icon in $entry"; return 1; }
-  [[ $program == "$folder/prismvale" ]] || { echo "Exec names '$program', not '$folder/prismvale'"; return 1; }
-  [[ $tryexec == "$folder/prismvale" ]] || { echo "TryExec names '$tryexec', not '$folder/prismvale'"; return 1; }
+  [[ $program == "$program_path" ]] || { echo "Exec names '$program', not '$program_path'"; return 1; }
+  [[ $tryexec == "$program_path" ]] || { echo "TryExec names '$tryexec', not '$program_path'"; return 1; }
   [[ $icon == "$folder/share/icons/hicolor/scalable/apps/$id.svg" ]] || { echo "Icon names '$icon'"; return 1; }
   [[ -x $program && -f $program ]] || { echo "no program at '$program'"; return 1; }
   [[ -f $icon ]] || { echo "no icon at '$icon'"; return 1; }

@@ -11,7 +11,7 @@ cmake=$1
 build=$2
 source "$(dirname "$0")/desktop-entry.sh"
 source "$(dirname "$0")/virtual-display.sh"
-id=io.github.prismvale.Prismvale
+id=io.github.prismvale.prismvale
 need_display_tools Xvfb xdotool
 
 work=$(mktemp -d)
@@ -23,14 +23,15 @@ trap 'stop_virtual_display; rm -rf "$work"' EXIT
 folder="$work/first place"
 "$cmake" --install "$build" --prefix "$folder" >/dev/null
 
-expected="prismvale
+expected=$(LC_ALL=C sort <<<"bin/prismvale
 share/applications/$id.desktop
-share/icons/hicolor/32x32/apps/$id.png
+$(for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done)
+share/doc/prismvale/LICENSE
 share/icons/hicolor/scalable/apps/$id.svg
 share/metainfo/$id.metainfo.xml
 share/prismvale/$id.desktop.in
-share/prismvale/write-desktop-entry"
-layout=$(cd "$folder" && find . -type f | sed 's|^\./||' | sort)
+share/prismvale/write-desktop-entry")
+layout=$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [[ $layout == "$expected" ]] || fail "the install folder holds"$'\n'"$layout"$'\n'"instead of"$'\n'"$expected"
 check_entry_paths "$folder/share/applications/$id.desktop" "$folder" || fail "desktop entry after the first install"
 
@@ -53,16 +54,16 @@ printf '%s\n' "${original[@]:0:${#original[@]}-1}" >"$game/UTEngine.ini"
 printf '%s' "${original[-1]}" >>"$game/UTEngine.ini"
 
 # Options.ini names the folder of the file last opened, ending with a separator.
-printf '%s/\r\n' "$game" >"$folder/Options.ini"
-cp "$folder/Options.ini" "$work/Options.ini.before"
+printf '%s/\r\n' "$game" >"$folder/bin/Options.ini"
+cp "$folder/bin/Options.ini" "$work/Options.ini.before"
 
 # Started through a link from an unrelated working folder, so neither argv[0] nor the working
 # folder leads to the program's own folder.
 elsewhere="$work/somewhere else"
 mkdir "$elsewhere"
-ln -s "$folder/prismvale" "$elsewhere/prismvale"
+ln -s "$folder/bin/prismvale" "$elsewhere/prismvale"
 
-start_virtual_display
+start_virtual_display 1280x1024
 start_program ./prismvale "$elsewhere"
 
 # No window manager runs, so the client area is the window itself; Save is the button at
@@ -81,22 +82,22 @@ for _ in $(seq 300); do
 done
 
 backups=()
-if [[ -d $folder/Backup ]]; then
-  mapfile -t backups < <(find "$folder/Backup" -mindepth 1)
+if [[ -d $folder/bin/Backup ]]; then
+  mapfile -t backups < <(find "$folder/bin/Backup" -mindepth 1)
 fi
-[[ ${#backups[@]} -gt 0 ]] || fail "Save wrote no backup into '$folder/Backup': $(cat "$work/program.log")"
+[[ ${#backups[@]} -gt 0 ]] || fail "Save wrote no backup into '$folder/bin/Backup': $(cat "$work/program.log")"
 [[ ${#backups[@]} == 1 ]] || fail "one Save left ${#backups[@]} entries in Backup: ${backups[*]}"
 backup=${backups[0]}
 name=$(basename "$backup")
 [[ -f $backup && $name == UTEngine.ini.-*' '*-.ini ]] || fail "the backup is named '$name'"
-echo "Backup written: Backup/$name"
+echo "Backup written: bin/Backup/$name"
 
 # The backup holds the file as it was on disk, each line now ending with CR LF; the edited file
 # holds the same lines with Bloom rewritten.
 cmp "$backup" "$work/expected-backup" || fail "the backup is not the file's lines with CR LF: $(od -c "$backup")"
 cmp "$game/UTEngine.ini" "$work/expected-file" || fail "the saved file is not as expected: $(od -c "$game/UTEngine.ini")"
 
-cmp "$folder/Options.ini" "$work/Options.ini.before" || fail "Save changed Options.ini"
+cmp "$folder/bin/Options.ini" "$work/Options.ini.before" || fail "Save changed Options.ini"
 leftovers=$(find "$elsewhere" -mindepth 1 ! -name prismvale)
 [[ -z $leftovers ]] || fail "the program wrote into its working folder: $leftovers"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the AppStream metainfo with appstreamcli (warnings count as failures), and that its
-# newest release is the version the project builds.
+# Checks the AppStream metainfo with appstreamcli, pedantic remarks included (each counts as a
+# failure), and that its newest release is the version the project builds.
 #   validate-metainfo.sh METAINFO VERSION
 set -euo pipefail
 
@@ -12,7 +12,7 @@ if ! command -v appstreamcli >/dev/null; then
   exit 77
 fi
 
-appstreamcli validate --no-net --strict "$metainfo"
+appstreamcli validate --pedantic --no-net --strict "$metainfo"
 
 # Releases are listed newest first.
 newest=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)

@@ -6,6 +6,7 @@
 
 xvfb_pid=''
 program_pid=''
+window_manager_pid=''
 
 # Leaves the test with exit status 77, which CTest reports as skipped, when one of the tools
 # named is missing.
@@ -30,16 +31,20 @@ fail() {
 
 stop_virtual_display() {
   if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [[ -n $window_manager_pid ]]; then kill "$window_manager_pid" 2>/dev/null || true; fi
   if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
+  program_pid='' window_manager_pid='' xvfb_pid=''
 }
 
 # Waiting here is bounded so that a hang fails the test instead of stopping it; the limits are
 # generous and say nothing about speed.
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY.
+# Starts Xvfb on a display it picks itself, with one screen of SIZE (such as 1280x1024) at 96 dpi, and
+# exports DISPLAY.
 start_virtual_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  local size=$1
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local _
   for _ in $(seq 300); do
@@ -53,10 +58,25 @@ start_virtual_display() {
   export DISPLAY=":$number"
 }
 
-# Runs PROGRAM in the working folder FOLDER and waits for its main window; sets `window`.
+# Starts openbox on the virtual display, with its defaults and no session, and waits until it manages
+# the screen (it names itself on the root window then). Windows get a title bar and a border from now on.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  window_manager_pid=$!
+  local _
+  for _ in $(seq 300); do
+    kill -0 "$window_manager_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not take over the screen: $(cat "$work/openbox.log")"
+}
+
+# Runs PROGRAM with ARGUMENTS in the working folder FOLDER and waits for its main window; sets `window`.
 start_program() {
   local program=$1 folder=$2
-  (cd "$folder" && exec env QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1) &
+  shift 2
+  (cd "$folder" && exec env QT_QPA_PLATFORM=xcb "$program" "$@" >"$work/program.log" 2>&1) &
   program_pid=$!
   window=''
   local _ candidate width status

@@ -136,6 +136,7 @@ TEST_F(Load, AFileInTheRootFolderIsRememberedAsTheRootFolder) {
     const ChildResult child = RunInChildProcess([&] {
         if (chroot(root.Path().c_str()) != 0 || chdir("/") != 0) return std::string("skip");
         window.exeDir = "/program/";
+        window.SetFilePlaces(BesideProgram("/program/"));  // as a start inside the new root decides
         window.choices = {"/UTEngine.ini"};
         const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
         return error + "\n" + ReadBytes("/program/Options.ini");

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/child_process.h"
@@ -18,6 +19,35 @@ TEST_F(StartUp, WithoutOptionsIniLoadsNothing) {
     EXPECT_EQ(window.choiceFolder, "design folder");
     EXPECT_FALSE(window.saveButton.Enabled());
     EXPECT_EQ(window.parseCount, 0);
+}
+
+// A file named on the command line is opened as Load opens a chosen file, instead of the remembered one.
+TEST_F(StartUp, AFileToOpenBecomesTheDocumentInsteadOfTheRememberedOne) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    WriteBytes(iniPath, EngineIni());
+    const std::string other = root.Path() + "other/";
+    mkdir(other.c_str(), 0755);
+    WriteBytes(other + "Mine.ini", EngineIni({"Bloom"}, "\n"));
+    LoadAtStart(window, platform, other + "Mine.ini");
+    EXPECT_EQ(window.iniFileName, other + "Mine.ini");
+    EXPECT_EQ(window.statusText, other + "Mine.ini");
+    EXPECT_EQ(window.document.Text(), EngineIni({"Bloom"}));
+    EXPECT_EQ(window.messages.Text(), "Bloom not found/defective!\r\n");
+    EXPECT_EQ(window.parseCount, 1);
+    EXPECT_TRUE(window.saveButton.Enabled());
+    EXPECT_EQ(ReadBytes(OptionsPath()), other + "\r\n");  // its folder is remembered
+    EXPECT_EQ(window.choiceFolder, "design folder");       // the next Load reads Options.ini itself
+}
+
+TEST_F(StartUp, AFileToOpenThatCannotBeOpenedGivesLoadsMessageAndAnEmptyWindow) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    WriteBytes(iniPath, EngineIni());
+    const std::string missing = root.Path() + "missing.ini";
+    EXPECT_EQ(ErrorOf([&] { LoadAtStart(window, platform, missing); }), "Cannot open file " + missing);
+    HeadlessFileWindow expected;
+    expected.exeDir = programDir;
+    EXPECT_EQ(window.State(), expected.State());
+    EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
 }
 
 TEST_F(StartUp, FindsTheProgramsFolderWhateverTheWorkingFolder) {
@@ -141,6 +171,7 @@ TEST_F(StartUp, AnUnreadableOptionsIniIsReportedAndNothingLoads) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
     WriteBytes(iniPath, EngineIni());
     chmod(OptionsPath().c_str(), 0);
+    chmod(programDir.c_str(), 0777);  // a folder the user can write: Options.ini is the one beside the program
     OpenToEveryone();
     const ChildResult child = RunAsNobody([&] {
         const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
@@ -156,6 +187,7 @@ TEST_F(StartUp, AnUnreadableUTEngineIniIsReportedWithThePathAsBuilt) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
     WriteBytes(iniPath, EngineIni());
     chmod(iniPath.c_str(), 0);
+    chmod(programDir.c_str(), 0777);  // a folder the user can write: Options.ini is the one beside the program
     OpenToEveryone();
     const ChildResult child = RunAsNobody([&] {
         const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });

@@ -16,6 +16,8 @@ class HeadlessFileWindow : public FileWindow {
 public:
     void SetProgramFolder(const std::string& folder) override { exeDir = folder; }
     const std::string& ProgramFolder() const override { return exeDir; }
+    void SetFilePlaces(const ProgramFilePlaces& decided) override { places = decided; }
+    ProgramFilePlaces FilePlaces() const override { return places ? *places : BesideProgram(exeDir); }
     void ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) override;
     const std::string& DocumentPath() const override { return iniFileName; }
     const TStrings& Document() const override { return document; }
@@ -30,6 +32,7 @@ public:
     TStringList& messages = settings.messages;  // Memo2
     HeadlessControl& saveButton = settings.saveButton;
     std::string iniFileName, exeDir, statusText;
+    std::optional<ProgramFilePlaces> places;  // as decided at start; a window set up by hand has none
     std::string choiceFolder = "design folder";
     std::deque<std::optional<std::string>> choices;
     std::vector<std::string> choiceStartFolders;  // the starting folder of each choice

@@ -66,6 +66,102 @@ TEST_F(AccessibilityTest, ATrackBarTellsItsValue) {
     EXPECT_EQ(LineOf("DetailMode"), "DetailMode=2");
 }
 
+QAccessibleValueInterface* ValueOf(TrackBar* bar) {
+    return QAccessible::queryAccessibleInterface(bar)->valueInterface();
+}
+
+// A slider tells the value the file holds, as a number and as its text, whatever position shows it.
+TEST_F(AccessibilityTest, EverySliderTellsTheValueTheFileHolds) {
+    const struct {
+        const char* line;
+        TrackBar* TForm1::*bar;
+        int value, minimum, maximum;
+    } cases[] = {
+        {"DetailMode=2", &TForm1::tb_DetailMode, 2, 0, 2},
+        {"SkeletalMeshLODBias=1", &TForm1::tb_SkeletalMeshLODBias, 1, 0, 1},
+        {"ShadowFilterQualityBias=-1", &TForm1::tb_ShadowFilterQualityBias, -1, -1, 1},
+        {"ParticleLODBias=2000000000", &TForm1::tb_ParticleLODBias, 2000000000, 0, 2147483647},
+        {"MaxAnisotropy=4", &TForm1::tb_MaxAnisotropy, 4, 0, 16},  // position 3
+        {"MaxAnisotropy=16", &TForm1::tb_MaxAnisotropy, 16, 0, 16},
+        {"MaxAnisotropy=0", &TForm1::tb_MaxAnisotropy, 0, 0, 16},
+        {"MaxAnisotropy=12", &TForm1::tb_MaxAnisotropy, 8, 0, 16},  // shown at the level of 8: says what it shows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines = GoodSettings();
+        const std::string key = std::string(c.line).substr(0, std::string(c.line).find('='));
+        for (std::string& line : lines)
+            if (line.rfind(key + "=", 0) == 0) line = c.line;
+        Read(lines);
+        TrackBar* bar = form_->*c.bar;
+        QAccessibleValueInterface* value = ValueOf(bar);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toInt(), c.value);
+        EXPECT_EQ(value->minimumValue().toInt(), c.minimum);
+        EXPECT_EQ(value->maximumValue().toInt(), c.maximum);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Value), QString::number(c.value));
+    }
+    // The anisotropy bar moved by the user: its value follows what is written.
+    form_->tb_MaxAnisotropy->setValue(3);
+    EXPECT_EQ(LineOf("MaxAnisotropy"), "MaxAnisotropy=4");
+    EXPECT_EQ(ValueOf(form_->tb_MaxAnisotropy)->currentValue().toInt(), 4);
+}
+
+// A value set by an assistive tool is written as the file's value; one between two levels goes on to the
+// next level in the direction it was set, so stepping by one always gets somewhere.
+TEST_F(AccessibilityTest, AValueSetOnTheAnisotropySliderIsALevel) {
+    const struct {
+        int from, set, written;
+    } cases[] = {
+        {4, 8, 8}, {4, 5, 8}, {4, 3, 2}, {4, 4, 4}, {0, 1, 1}, {16, 15, 8}, {8, 100, 16}, {2, -7, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " set to " << c.set);
+        std::vector<std::string> lines = GoodSettings();
+        for (std::string& line : lines)
+            if (line.rfind("MaxAnisotropy=", 0) == 0) line = "MaxAnisotropy=" + std::to_string(c.from);
+        Read(lines);
+        ValueOf(form_->tb_MaxAnisotropy)->setCurrentValue(c.set);
+        EXPECT_EQ(LineOf("MaxAnisotropy"), "MaxAnisotropy=" + std::to_string(c.written));
+        EXPECT_EQ(ValueOf(form_->tb_MaxAnisotropy)->currentValue().toInt(), c.written);
+    }
+}
+
+// A control that reading disabled says why instead of its hint, until a reading enables it again.
+TEST_F(AccessibilityTest, ADisabledControlSaysItsKeyIsMissingOrDefective) {
+    std::vector<std::string> lines;
+    for (const std::string& line : GoodSettings())
+        if (line.rfind("Bloom=", 0) != 0) lines.push_back(line);  // Bloom missing
+    for (std::string& line : lines) {
+        if (line.rfind("MaxAnisotropy=", 0) == 0) line = "MaxAnisotropy=17";  // out of range
+        if (line.rfind("bSmoothFrameRate=", 0) == 0) line = "bSmoothFrameRate=maybe";
+    }
+    Read(lines);
+    const struct {
+        QWidget* control;
+        const char* key;
+    } disabled[] = {{form_->ckbx_Bloom, "Bloom"},
+                    {form_->tb_MaxAnisotropy, "MaxAnisotropy"},
+                    {form_->ckbx_SmoothFrameRate, "bSmoothFrameRate"}};
+    for (const auto& d : disabled) {
+        SCOPED_TRACE(d.key);
+        ASSERT_FALSE(d.control->isEnabled());
+        EXPECT_EQ(Description(d.control), QStringLiteral("Cannot be changed: the key %1 was not found in the file or "
+                                                         "its value is defective.")
+                                              .arg(QLatin1String(d.key)));
+        EXPECT_FALSE(d.control->toolTip().isEmpty());  // the hint itself stays
+    }
+    EXPECT_EQ(Description(form_->ckbx_QualityBloom), form_->ckbx_QualityBloom->toolTip());
+    EXPECT_EQ(Description(form_->tb_DetailMode), form_->tb_DetailMode->toolTip());
+
+    Read(GoodSettings());
+    for (const auto& d : disabled) {
+        SCOPED_TRACE(d.key);
+        EXPECT_TRUE(d.control->isEnabled());
+        EXPECT_EQ(Description(d.control), d.control->toolTip());
+    }
+}
+
 // The names of the widgets Tab visits from Load, until it comes back to Load.
 std::vector<std::string> TabWalk(TForm1* form) {
     form->btnLoad->setFocus();

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +144,52 @@ TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
     EXPECT_EQ(FileDialogsOf(form_).size(), 1);
     EXPECT_TRUE(filter.startsWith("*.ini")) << filter.toStdString();
     EXPECT_EQ(name, "Other.ini");
+}
+
+// The completion list of the typed name is a window of its own; it goes when the dialog goes, however the
+// dialog is left: by a button, or with the list still open.
+TEST_F(OpenDialogTest, TheCompletionListClosesWithTheDialog) {
+    for (const char* name : {"UTEngine.ini", "UTEngine-old.ini"}) {
+        QFile file(folder_.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    form_->SetChoiceFolder(NativePath(folder_.path()) + kSeparator);
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        QWidget* list = nullptr;
+        bool listShown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QFileDialog* dialog = ShownFileDialog();
+            if (!dialog) return;
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            // The list offers what the dialog has read of the folder (with the first filter: UTEngine.ini), which
+            // it reads in the background.
+            const auto* files = dialog->findChild<QFileSystemModel*>();
+            if (!files || files->rowCount(files->index(folder_.path())) < 1) return;
+            if (!list) {
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("UTE"));
+                list = edit->completer() ? edit->completer()->popup() : nullptr;
+                return;
+            }
+            if (!list->isVisible()) return;
+            poll.stop();
+            listShown = true;
+            if (accept) {
+                edit->setText(QStringLiteral("UTEngine.ini"));
+                static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+            } else {
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        CloseAnyDialogAfter(5000);
+        form_->ChooseFile();
+        ASSERT_TRUE(listShown) << "the completion list never came up";
+        QApplication::processEvents();
+        EXPECT_FALSE(list->isVisible());
+    }
 }
 
 TEST_F(OpenDialogTest, CancellingTheRealDialogGivesNothing) {

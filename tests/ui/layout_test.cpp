@@ -191,7 +191,9 @@ TEST_F(LayoutTest, TheWindow) {
     EXPECT_EQ(form_->size(), QSize(798, 515));
     EXPECT_EQ(form_->minimumSize(), QSize(798, 515));
     EXPECT_EQ(form_->maximumSize(), QSize(798, 515));
-    EXPECT_EQ(form_->pos(), QPoint(339, 341));
+    // The client area stands at the laid-out place; the frame (2 pixels on Qt's offscreen screen) goes around it.
+    EXPECT_EQ(form_->geometry().topLeft(), QPoint(339, 341));
+    EXPECT_EQ(form_->frameGeometry().topLeft(), QPoint(337, 339));
     EXPECT_EQ(form_->PageControl1->currentWidget(), form_->Tab_Texture);
     EXPECT_EQ(form_->PageControl1->count(), 5);
     EXPECT_TRUE(form_->PageControl1->findChild<QTabBar*>()->testAttribute(Qt::WA_Hover));

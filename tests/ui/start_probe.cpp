@@ -4,9 +4,15 @@
 //   throw-std        the factory throws a standard exception
 //   throw-exception  the factory throws an Exception of the program
 //   run              the factory creates the main window (in a fresh program folder); it is closed once shown
+//   dialog           as run, and once the window is shown its file dialog is opened; reports the dialog's
+//                    texts, which are Qt's, and the window's captions, which are the program's
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,10 +39,30 @@ void Report(const QString& line) {
     std::fflush(stdout);
 }
 
+QString Texts(const QList<QAbstractButton*>& buttons) {
+    QStringList texts;
+    for (const QAbstractButton* button : buttons) texts.append(button->text().remove(QLatin1Char('&')));
+    return texts.join(QLatin1Char('|'));
+}
+
+// The open dialog's button texts and its folder label, then the window's own captions.
+void ReportTheDialogAndTheCaptions() {
+    QFileDialog& dialog = Form1->OpenDialog1->Dialog();
+    dialog.show();
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    Report(QStringLiteral("DIALOG|%1|%2").arg(buttons ? Texts(buttons->buttons()) : "?", lookIn ? lookIn->text() : "?"));
+    QStringList captions = {Form1->windowTitle(), Form1->btnLoad->text(), Form1->btnSave->text()};
+    for (int i = 0; i < Form1->PageControl1->count(); ++i) captions.append(Form1->PageControl1->tabText(i));
+    captions.append(Form1->ckbx_Bloom->text());
+    Report(QStringLiteral("CAPTIONS|") + captions.join(QLatin1Char('|')));
+    dialog.reject();
+}
+
 // Reports and closes every error box, and closes the main window once it is shown.
-void WatchTheScreen() {
+void WatchTheScreen(bool withDialog) {
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [] {
+    QObject::connect(timer, &QTimer::timeout, [withDialog] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
             Report(QStringLiteral("BOX|%1|%2|%3|%4|%5")
                        .arg(box->windowTitle(), box->text())
@@ -46,6 +72,7 @@ void WatchTheScreen() {
             box->button(QMessageBox::Ok)->click();
         } else if (Form1 && Form1->isVisible()) {
             Report(QStringLiteral("WINDOW|%1").arg(Form1->windowTitle()));
+            if (withDialog) ReportTheDialogAndTheCaptions();
             Form1->close();
         }
     });
@@ -58,8 +85,9 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     QTemporaryDir folder;
     ProbePlatform platform;
-    const int code = RunApplication(argc, argv, [&] {
-        WatchTheScreen();
+    // The mode is the probe's, not a file for the program: the start sequence sees the program's name only.
+    const int code = RunApplication(1, argv, [&](const std::optional<std::string>&) {
+        WatchTheScreen(mode == "dialog");
         if (mode == "throw-other") throw 42;
         if (mode == "throw-std") throw std::runtime_error("standard");
         if (mode == "throw-exception") throw EFOpenError("/x/a");

@@ -93,6 +93,34 @@ TEST_F(StartStates, FolderWithoutFinalSeparatorStillLoads) {
     EXPECT_TRUE(form.btnSave->isEnabled());
 }
 
+// The file named on the command line: the window opens with it, or with the box Load gives and nothing loaded.
+TEST_F(StartStates, AFileFromTheCommandLineOpensInsteadOfTheRememberedOne) {
+    WriteOptions(programDir_ + "Options.ini", gameDir_ + "\r\n");
+    WriteBytes(gameDir_ + "UTEngine.ini", "Bloom=False\r\n");
+    const std::string mine = Native(root_.path()) + kSeparator + "Mine.ini";
+    WriteBytes(mine, "Bloom=True\r\n");
+    CreateForm1(platform_, mine);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(Form1->IniFileName, mine);
+    EXPECT_EQ(Form1->StatusPanel()->text(), PathText(mine));
+    EXPECT_EQ(Form1->Memo1->toPlainText(), "Bloom=TRUE");
+    EXPECT_TRUE(Form1->btnSave->isEnabled());
+    EXPECT_TRUE(boxes_.Texts().empty());
+}
+
+TEST_F(StartStates, AFileFromTheCommandLineThatCannotBeOpenedShowsLoadsBox) {
+    WriteOptions(programDir_ + "Options.ini", gameDir_ + "\r\n");
+    WriteBytes(gameDir_ + "UTEngine.ini", "Bloom=False\r\n");
+    const std::string missing = Native(root_.path()) + kSeparator + "missing.ini";
+    CreateForm1(platform_, missing);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(boxes_.Texts(), std::vector<QString>({PathText("Cannot open file " + missing + ".")}));
+    EXPECT_TRUE(Form1->IniFileName.empty());
+    EXPECT_TRUE(Form1->Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(Form1->btnSave->isEnabled());
+    EXPECT_EQ(Form1->windowTitle(), "Prismvale");
+}
+
 TEST_F(StartStates, AnUnreadableFileIsShownAndTheWindowStillOpens) {
     WriteOptions(programDir_ + "Options.ini", gameDir_ + "\r\n");
     WriteBytes(gameDir_ + "UTEngine.ini", std::string("B\0l\0o\0o\0m\0", 10));

@@ -1,6 +1,8 @@
 // The start sequence: Form1 during and after construction, failures in FormCreate and at the entry guard.
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "settings/exceptions.h"
@@ -14,8 +16,10 @@ struct ProbeRun {
     QStringList lines;
 };
 
-ProbeRun RunProbe(const QString& mode) {
+ProbeRun RunProbe(const QString& mode,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess probe;
+    probe.setProcessEnvironment(environment);
     // The probe prints text lines, which end with CR LF on Windows.
     probe.start(QStringLiteral(UI_START_PROBE), {mode}, QIODevice::ReadOnly | QIODevice::Text);
     EXPECT_TRUE(probe.waitForFinished(30000)) << mode.toStdString();
@@ -51,6 +55,38 @@ TEST(StartSequence, RunsTheWindowUntilItIsClosed) {
     const ProbeRun run = RunProbe(QStringLiteral("run"));
     EXPECT_EQ(run.lines, QStringList({"WINDOW|Prismvale", "EXIT|0|no window"}));
     EXPECT_EQ(run.exitCode, 0);
+}
+
+// The environment of a user whose language is the one of locale, built with localedef into a folder of the
+// test's own (the machine needs no such locale installed); nothing when localedef cannot build it.
+std::optional<QProcessEnvironment> UserOfLocale(const QTemporaryDir& folder, const QString& locale) {
+    const QString built = folder.filePath(locale);
+    const int status = QProcess::execute(QStringLiteral("localedef"),
+                                         {QStringLiteral("-i"), locale.section(QLatin1Char('.'), 0, 0),
+                                          QStringLiteral("-f"), QStringLiteral("UTF-8"), built});
+    if (status != 0 || !QFileInfo(built).isDir()) return std::nullopt;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LOCPATH"), folder.path());
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    return environment;
+}
+
+// Qt's own texts follow the user's language (the file dialog's buttons and labels, from Qt's translations);
+// the program's captions are its own and stay as they are.
+TEST(StartSequence, QtsOwnTextsSpeakTheUsersLanguageAndTheProgramsCaptionsStay) {
+    QTemporaryDir locales;
+    const std::optional<QProcessEnvironment> german = UserOfLocale(locales, QStringLiteral("de_DE.UTF-8"));
+    if (!german) GTEST_SKIP() << "localedef could not build de_DE.UTF-8 (Debian package locales)";
+    const QString captions = QStringLiteral("CAPTIONS|Prismvale|Load|Save|Texture|Geometric|Misc.|Light|Effects|Bloom");
+    const ProbeRun inGerman = RunProbe(QStringLiteral("dialog"), *german);
+    EXPECT_EQ(inGerman.lines, QStringList({"WINDOW|Prismvale", QStringLiteral("DIALOG|\u00d6ffnen|Abbrechen|Suchen in:"),
+                                           captions, "EXIT|0|no window"}));
+    QProcessEnvironment english = *german;
+    english.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const ProbeRun inEnglish = RunProbe(QStringLiteral("dialog"), english);
+    EXPECT_EQ(inEnglish.lines,
+              QStringList({"WINDOW|Prismvale", "DIALOG|Open|Cancel|Look in:", captions, "EXIT|0|no window"}));
 }
 
 // A window class whose construction looks at its reference and then fails.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "files/platform.h"
+
+// Where the program keeps its own files: Options.ini and the Backup folder.
+struct ProgramFilePlaces {
+    std::string optionsFile;   // the full path of Options.ini
+    std::string backupFolder;  // the Backup folder, ending with a separator
+    bool operator==(const ProgramFilePlaces&) const = default;
+};
+
+// Both beside the program, in its folder exeDir (ending with a separator): a portable install.
+ProgramFilePlaces BesideProgram(const std::string& exeDir);
+
+// Where they go, decided once at start by one trial: beside the program where a file can be created in
+// exeDir, else in the user's own folders (on Linux $XDG_CONFIG_HOME/prismvale/Options.ini and
+// $XDG_DATA_HOME/prismvale/Backup/). A program installed for every user, in a folder the user cannot write,
+// could otherwise never remember a folder nor make a backup.
+ProgramFilePlaces PlaceProgramFiles(const Platform& platform, const std::string& exeDir);
+
+// Creates folder and every missing folder above it, top down. Whether it worked is not looked at: a
+// failure shows when a file is written there.
+void CreateFolderWithParents(const Platform& platform, const std::string& folder);

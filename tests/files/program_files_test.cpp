@@ -1,0 +1,169 @@
+// Where Options.ini and the backups go: beside the program where its folder can be written, else in the
+// user's own XDG folders; and the file commands using that one decision, with real folders.
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "files/program_files.h"
+#include "support/child_process.h"
+#include "support/command_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Environment variables for one child: each given value is set, each nullptr unset.
+std::string WithEnvironment(const std::vector<std::pair<const char*, const char*>>& variables,
+                            const std::function<std::string()>& body) {
+    for (const auto& [name, value] : variables) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    return body();
+}
+
+std::string Places(const ProgramFilePlaces& places) { return places.optionsFile + " | " + places.backupFolder; }
+
+TEST(PlaceProgramFiles, AWritableProgramFolderKeepsThemBesideTheProgramAndTheTrialLeavesNothing) {
+    TempFolder program;
+    EXPECT_EQ(Places(PlaceProgramFiles(SystemPlatform(), program.Path())),
+              program.Path() + "Options.ini | " + program.Path() + "Backup/");
+    EXPECT_TRUE(FolderEntries(program.Path()).empty());
+}
+
+// A folder of root's that another user may read but not write, and one nobody may write at all.
+TEST(PlaceProgramFiles, AFolderTheUserCannotWriteSendsThemToTheUsersXdgFolders) {
+    TempFolder root;
+    chmod(root.Path().c_str(), 0755);
+    const std::string rootsFolder = root.Path() + "system/";
+    const std::string lockedFolder = root.Path() + "locked/";
+    mkdir(rootsFolder.c_str(), 0755);
+    mkdir(lockedFolder.c_str(), 0555);
+    for (const std::string& program : {rootsFolder, lockedFolder}) {
+        SCOPED_TRACE(program);
+        const ChildResult child = RunAsNobody([&] {
+            return WithEnvironment({{"XDG_CONFIG_HOME", "/home/player/settings"}, {"XDG_DATA_HOME", "/home/player/data"}},
+                                   [&] { return Places(PlaceProgramFiles(SystemPlatform(), program)); });
+        });
+        if (!child.ran) GTEST_SKIP() << child.skipReason;
+        EXPECT_EQ(child.output, "/home/player/settings/prismvale/Options.ini | /home/player/data/prismvale/Backup/");
+        EXPECT_TRUE(FolderEntries(program).empty());
+    }
+}
+
+// The XDG folders and their defaults under the home folder, as the variables are set, empty, relative or unset.
+TEST(SystemPlatform, TheUsersProgramFoldersFollowTheXdgVariablesAndTheirDefaults) {
+    const struct {
+        const char* configHome;
+        const char* dataHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/cfg", "/dat", "/home/p", "/cfg/prismvale/ | /dat/prismvale/"},
+        {"/cfg/", "/dat/", "/home/p", "/cfg/prismvale/ | /dat/prismvale/"},
+        {nullptr, nullptr, "/home/p", "/home/p/.config/prismvale/ | /home/p/.local/share/prismvale/"},
+        {"", "", "/home/p", "/home/p/.config/prismvale/ | /home/p/.local/share/prismvale/"},
+        {"relative", "also/relative", "/home/p", "/home/p/.config/prismvale/ | /home/p/.local/share/prismvale/"},
+        {"/cfg", nullptr, "/home/p/", "/cfg/prismvale/ | /home/p//.local/share/prismvale/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const ChildResult child = RunInChildProcess([&] {
+            return WithEnvironment({{"XDG_CONFIG_HOME", c.configHome}, {"XDG_DATA_HOME", c.dataHome}, {"HOME", c.home}},
+                                   [] {
+                                       const UserFolders folders = SystemPlatform().ProgramUserFolders();
+                                       return folders.settings + " | " + folders.data;
+                                   });
+        });
+        ASSERT_TRUE(child.ran) << child.skipReason;
+        EXPECT_EQ(child.output, c.expected);
+    }
+}
+
+TEST(SystemPlatform, WithoutAHomeVariableTheUserDatabaseNamesTheHomeFolder) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string home = user->pw_dir;
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+        const ChildResult child = RunInChildProcess([&] {
+            return WithEnvironment({{"XDG_CONFIG_HOME", nullptr}, {"XDG_DATA_HOME", nullptr}, {"HOME", value}}, [] {
+                return SystemPlatform().ProgramUserFolders().settings;
+            });
+        });
+        ASSERT_TRUE(child.ran) << child.skipReason;
+        EXPECT_EQ(child.output, home + "/.config/prismvale/");
+    }
+}
+
+TEST(CreateFolderWithParents, MakesEveryMissingFolderAndLeavesExistingOnesAlone) {
+    TempFolder root;
+    const SystemPlatform platform;
+    const std::string deep = root.Path() + "a/b/c/";
+    CreateFolderWithParents(platform, deep);
+    EXPECT_TRUE(platform.DirectoryExists(deep));
+    WriteBytes(deep + "kept", "x");
+    CreateFolderWithParents(platform, root.Path() + "a/b");
+    EXPECT_EQ(ReadBytes(deep + "kept"), "x");
+    EXPECT_EQ(FolderEntries(root.Path() + "a/b/"), std::vector<std::string>{"c"});
+}
+
+// The whole round for a user of a program installed by root: nothing goes beside the program, the user's
+// folders are made when first needed, and the next start finds the remembered folder there.
+class PerUserFiles : public FileCommandsTest {
+protected:
+    PerUserFiles() : home(root.Path() + "home/") {
+        mkdir(home.c_str(), 0755);
+        chown(home.c_str(), kNobody, kNobody);
+        WriteBytes(iniPath, EngineIni());
+        chmod(gameDir.c_str(), 0777);
+        chmod(iniPath.c_str(), 0666);
+        OpenToEveryone();
+    }
+    // Runs body as another user than the program folder's owner, with only HOME set.
+    ChildResult AsUser(const std::function<std::string()>& body) {
+        return RunAsNobody([&] {
+            return WithEnvironment({{"HOME", home.c_str()}, {"XDG_CONFIG_HOME", nullptr}, {"XDG_DATA_HOME", nullptr}},
+                                   body);
+        });
+    }
+    std::string home;
+};
+
+TEST_F(PerUserFiles, LoadRemembersAndSaveBacksUpInTheUsersFoldersAndTheNextStartReadsThem) {
+    const ChildResult child = AsUser([&] {
+        LoadAtStart(window, platform);
+        window.choices = {iniPath};
+        std::string report = ErrorOf([&] { LoadCommand(window, platform); });
+        report += "\n" + ErrorOf([&] { SaveCommand(window, platform); });
+        HeadlessFileWindow nextStart;
+        report += "\n" + ErrorOf([&] { LoadAtStart(nextStart, platform); });
+        return report + "\n" + nextStart.iniFileName;
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "no error\nno error\nno error\n" + gameDir + "/UTEngine.ini");
+    EXPECT_EQ(ReadBytes(home + ".config/prismvale/Options.ini"), gameDir + "\r\n");
+    EXPECT_EQ(FolderEntries(home + ".local/share/prismvale/Backup/"),
+              std::vector<std::string>{"UTEngine.ini.-14.03.2011 0,5-.ini"});
+    EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{});
+}
+
+TEST_F(PerUserFiles, AWritableProgramFolderStillKeepsThemBesideTheProgram) {
+    chmod(programDir.c_str(), 0777);
+    const ChildResult child = AsUser([&] {
+        LoadAtStart(window, platform);
+        window.choices = {iniPath};
+        std::string report = ErrorOf([&] { LoadCommand(window, platform); });
+        return report + "\n" + ErrorOf([&] { SaveCommand(window, platform); });
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "no error\nno error");
+    EXPECT_EQ(FolderEntries(programDir), (std::vector<std::string>{"Backup", "Options.ini"}));
+    EXPECT_EQ(FolderEntries(home), std::vector<std::string>{});
+}
+
+}  // namespace
