@@ -9,36 +9,11 @@ namespace {
 constexpr int kSignificantDigits = 15;
 constexpr double kMillisecondsPerDay = 86400000.0;
 
-// Two digits with a leading zero, or with a leading blank when blankPadded.
-std::string TwoDigits(int number, bool blankPadded = false) {
-    std::string text = std::to_string(number % 100);
-    if (text.size() < 2) text.insert(0, 1, blankPadded ? ' ' : '0');
-    return text;
-}
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-// Appends the text of one conversion letter; false when the letter is not one of ours.
-bool AppendConversion(std::string& out, char letter, const LocalDateTime& when) {
-    switch (letter) {
-    case 'd': out += TwoDigits(when.day); return true;
-    case 'e': out += TwoDigits(when.day, true); return true;
-    case 'm': out += TwoDigits(when.month); return true;
-    case 'y': out += TwoDigits(when.year); return true;
-    case 'Y': out += std::to_string(when.year); return true;
-    case 'D': out += FormatShortDate(when, "%m/%d/%y"); return true;
-    case 'F': out += FormatShortDate(when, "%Y-%m-%d"); return true;
-    case '%': out += '%'; return true;
-    default: return false;
-    }
-}
-
-// Appends a number of the "%-" conversions (no padding, as GNU strftime has them); false for any other letter.
-bool AppendUnpadded(std::string& out, char letter, const LocalDateTime& when) {
-    switch (letter) {
-    case 'd': out += std::to_string(when.day); return true;
-    case 'm': out += std::to_string(when.month); return true;
-    case 'y': out += std::to_string(when.year % 100); return true;
-    default: return false;
-    }
+int DaysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 // A number's significant digits, rounded to 15 and without trailing zeros, with the power of ten of the first.
@@ -87,23 +62,6 @@ std::string FixedForm(const Significand& number, const std::string& separator) {
 
 }  // namespace
 
-std::string FormatShortDate(const LocalDateTime& when, const std::string& pattern) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%' || i + 1 == pattern.size()) {
-            out += pattern[i];
-            continue;
-        }
-        const char letter = pattern[++i];
-        if (letter == '-' && i + 1 < pattern.size() && AppendUnpadded(out, pattern[i + 1], when)) {
-            ++i;
-            continue;
-        }
-        if (!AppendConversion(out, letter, when)) out.append({'%', letter});
-    }
-    return out;
-}
-
 std::string FileNameSafe(std::string text) {
     for (char& c : text)
         if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '-';
@@ -122,14 +80,33 @@ std::string FormatGeneral(double value, const std::string& decimalSeparator) {
     return number.exponent < -4 ? ExponentForm(number, decimalSeparator) : FixedForm(number, decimalSeparator);
 }
 
-std::string BackupDateText(const LocalDateTime& when, const RegionalSettings& regional) {
-    return FileNameSafe(FormatShortDate(when, regional.shortDateFormat));
+std::string BackupDateText(const LocalDateTime& when, const RegionalSettings& regional, const Platform& platform) {
+    return FileNameSafe(platform.FormatDate(when, regional.shortDateFormat));
 }
 
 std::string BackupTimeText(const LocalDateTime& when, const RegionalSettings& regional) {
     return FormatGeneral(DayFraction(when), regional.decimalSeparator);
 }
 
-std::string BackupFileName(const LocalDateTime& when, const RegionalSettings& regional) {
-    return "UTEngine.ini.-" + BackupDateText(when, regional) + " " + BackupTimeText(when, regional) + "-.ini";
+std::string BackupFileName(const LocalDateTime& when, const Platform& platform) {
+    const RegionalSettings regional = platform.Regional();
+    return "UTEngine.ini.-" + BackupDateText(when, regional, platform) + " " + BackupTimeText(when, regional) + "-.ini";
+}
+
+LocalDateTime NextMillisecond(LocalDateTime when) {
+    // Each field that runs over its end starts again and carries one into the next.
+    if (++when.millisecond < 1000) return when;
+    when.millisecond = 0;
+    if (++when.second < 60) return when;
+    when.second = 0;
+    if (++when.minute < 60) return when;
+    when.minute = 0;
+    if (++when.hour < 24) return when;
+    when.hour = 0;
+    if (++when.day <= DaysInMonth(when.year, when.month)) return when;
+    when.day = 1;
+    if (++when.month <= 12) return when;
+    when.month = 1;
+    ++when.year;
+    return when;
 }

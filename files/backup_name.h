@@ -6,10 +6,6 @@
 
 // The name of a backup file: "UTEngine.ini.-" + date text + " " + time text + "-.ini".
 
-// Writes the date by a C-library-style pattern: %d %e %m %y %Y %D %F and %% are understood, and %-d %-m %-y
-// without the leading zero; any other conversion is copied as it stands.
-std::string FormatShortDate(const LocalDateTime& when, const std::string& pattern);
-
 // Replaces each character that cannot stand in a file name (/ \ : * ? " < > |) by "-".
 std::string FileNameSafe(std::string text);
 
@@ -20,11 +16,15 @@ double DayFraction(const LocalDateTime& when);
 // separator, and the exponent form ("5E-5") for a value below 0.0001.
 std::string FormatGeneral(double value, const std::string& decimalSeparator);
 
-// The date text, as safe for a file name, of the user's short date.
-std::string BackupDateText(const LocalDateTime& when, const RegionalSettings& regional);
+// The date text, as safe for a file name, of the user's short date as the platform writes it in the user's locale.
+std::string BackupDateText(const LocalDateTime& when, const RegionalSettings& regional, const Platform& platform);
 
 // The time text: the day fraction in general format with the user's decimal separator.
 std::string BackupTimeText(const LocalDateTime& when, const RegionalSettings& regional);
 
-// The whole file name of the backup made at that moment.
-std::string BackupFileName(const LocalDateTime& when, const RegionalSettings& regional);
+// The whole file name of the backup made at that moment, in the platform's user's date and number formats.
+std::string BackupFileName(const LocalDateTime& when, const Platform& platform);
+
+// The moment one millisecond later, the date moving on at midnight: the next name a backup can take when the
+// name of its own moment is taken.
+LocalDateTime NextMillisecond(LocalDateTime when);

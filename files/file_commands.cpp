@@ -3,6 +3,7 @@
 #include "files/backup_name.h"
 #include "files/line_files.h"
 #include "files/options_file.h"
+#include "settings/exceptions.h"
 #include "settings/text_helpers.h"
 
 namespace {
@@ -19,6 +20,19 @@ void OpenChosenFile(FileWindow& window, const Platform& platform, const std::str
     // A per-user folder may not exist yet; the program's own folder always does.
     CreateFolderWithParents(platform, PathFolder(optionsPath, kPathSeparator));
     WriteRememberedFolder(optionsPath, PathFolder(chosen, kPathSeparator), io);
+}
+
+// Writes the lines as a new backup in folder, named after the moment, or after the first later millisecond
+// whose name is free: a backup is never replaced, even by another running copy of the program. Gives its path.
+std::string WriteBackup(const TStrings& lines, const std::string& folder, LocalDateTime moment,
+                        const Platform& platform, FileIo& io) {
+    for (int attempt = 1;; ++attempt) {
+        const std::string path = folder + BackupFileName(moment, platform);
+        // A name seen taken is passed over without writing; the write itself still never takes a taken name.
+        if (!platform.FileExists(path) && SaveToNewFile(lines, path, io)) return path;
+        if (attempt == kBackupNameTries) throw EFCreateError(path, "a file of that name exists");
+        moment = NextMillisecond(moment);
+    }
 }
 
 void LoadRememberedFile(FileWindow& window, const Platform& platform) {
@@ -60,12 +74,17 @@ void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io) {
 
 void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
-    const std::string backupName = BackupFileName(platform.Now(), platform.Regional());
+    const LocalDateTime now = platform.Now();
     const std::string& iniFileName = window.DocumentPath();
     TStringList onDisk;
     LoadFromFile(onDisk, iniFileName);
     const std::string backupFolder = window.FilePlaces().backupFolder;
     if (!platform.DirectoryExists(backupFolder)) CreateFolderWithParents(platform, backupFolder);
-    SaveToFile(onDisk, backupFolder + backupName, io);
-    SaveToFile(window.Document(), iniFileName, io);
+    const std::string backupPath = WriteBackup(onDisk, backupFolder, now, platform, io);
+    try {
+        SaveToFile(window.Document(), iniFileName, io);
+    } catch (const EIncompleteFile&) {
+        // Only the command knows which backup holds what the file held.
+        throw EIncompleteFile(iniFileName, backupPath);
+    }
 }

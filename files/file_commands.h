@@ -19,5 +19,10 @@ void LoadAtStart(FileWindow& window, const Platform& platform,
 // Files are written through io.
 void LoadCommand(FileWindow& window, const Platform& platform, FileIo& io = SystemFileIo());
 
-// The Save button: back up the file as it is on disk, then write the document over it through io.
+// How many names, one millisecond apart, a backup tries before Save gives up: a second's worth.
+inline constexpr int kBackupNameTries = 1000;
+
+// The Save button: back up the file as it is on disk into a new backup, named after the moment or the first
+// later millisecond whose name is free, then write the document over it through io. When writing the file in
+// place fails and its old bytes cannot be put back, the message names the backup to restore it from.
 void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io = SystemFileIo());

@@ -15,7 +15,8 @@ struct FileHandle {
 enum class IoStatus {
     Done,
     Failed,       // the system refused, or the disk reported an error
-    Unsupported,  // the file cannot do this at all: a device or a pipe has nothing to flush
+    Unsupported,  // the file or its file system cannot do this at all: nothing was changed
+    Exists,       // the name asked for is taken: nothing was replaced
 };
 
 // How a write ended.
@@ -29,12 +30,21 @@ struct WriteResult {
 class FileIo {
 public:
     virtual ~FileIo() = default;
-    // Writes the first bytes of bytes, all of them or fewer.
+    // Writes the first bytes of bytes, all of them or fewer, where the last write ended.
     virtual WriteResult Write(FileHandle file, std::string_view bytes);
     // Makes what was written to the file last through a crash.
     virtual IoStatus Sync(FileHandle file);
     // Gives the file at from the name to, in place of the file that has it.
     virtual IoStatus Rename(const std::string& from, const std::string& to);
+    // Gives the file at from the name to only while no file has that name: Exists when one has.
+    virtual IoStatus RenameWithoutReplacing(const std::string& from, const std::string& to);
+    // Sets aside room on the disk for the first size bytes of the file, so that writing them cannot run out
+    // of room; the file grows to size when it was smaller. Unsupported where the file system cannot.
+    virtual IoStatus Reserve(FileHandle file, std::uint64_t size);
+    // Cuts the file to size bytes, or lengthens it with NUL bytes.
+    virtual IoStatus SetSize(FileHandle file, std::uint64_t size);
+    // Makes the next write start at the beginning of the file.
+    virtual IoStatus Rewind(FileHandle file);
 };
 
 // The system's own calls.

@@ -10,8 +10,22 @@
 // the same everywhere and lives beside this header; files/posix/ implements these declarations for POSIX
 // systems, files/windows/ for Windows.
 
-// The whole content of the file at path, or nothing when it cannot be opened or read (a folder cannot).
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// How reading a whole file ended.
+enum class ReadStatus {
+    Done,
+    CannotOpen,  // missing, no access, a folder, or a read that failed
+    NotRegular,  // a FIFO, a socket or a device: never read, for it may never end or never answer
+};
+
+// A whole file's bytes, when its reading is Done.
+struct WholeFile {
+    ReadStatus status;
+    std::string bytes;
+};
+
+// The whole content of the regular file at path. Opening never waits, whatever stands at path. Raises
+// std::bad_alloc when the content does not fit in memory.
+WholeFile ReadWholeFile(const std::string& path);
 
 // Follows symbolic links from path to the path they finally name, which need not exist yet.
 std::string FinalTarget(const std::string& path);
@@ -19,13 +33,21 @@ std::string FinalTarget(const std::string& path);
 // The platform's own record of an existing file: what a file put in its place must take over from it.
 struct NativeFileRecord;
 
+// What kind of thing a path names.
+enum class FileKind {
+    Regular,  // a plain file of data
+    Folder,
+    Special,  // a FIFO, a socket or a device: opening it may wait, reading it may never end
+};
+
 // An existing file, as far as the safe writer must know it.
 struct ExistingFile {
-    // Not a folder, not marked read-only (which binds even a process that could override it), and this
+    FileKind kind = FileKind::Regular;
+    // A regular file, not marked read-only (which binds even a process that could override it), and this
     // process may open it for writing.
     bool mayBeWritten = false;
-    // A file put in its place would not be the same kind of file: a device or a pipe, or a file with other
-    // names (hard links) that would go on naming the old one.
+    // A file put in its place would not be the same file: it has other names (hard links) that would go on
+    // naming the old one.
     bool mustBeWrittenInPlace = false;
     std::shared_ptr<const NativeFileRecord> record;
 };
@@ -39,8 +61,9 @@ public:
     OpenFile() = default;
     // Takes over an open handle.
     explicit OpenFile(FileHandle handle) : handle_(handle) {}
-    // Opens path for writing, emptying it or creating it with the usual access; not open when it cannot.
-    static OpenFile ForWriting(const std::string& path);
+    // Opens the existing file at path for writing, keeping its bytes, without ever waiting (as opening a FIFO
+    // would); not open when it cannot be opened.
+    static OpenFile ForWritingInPlace(const std::string& path);
     ~OpenFile() { Close(); }
     OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) { other.handle_.reset(); }
     OpenFile& operator=(OpenFile&& other) noexcept {
@@ -56,6 +79,8 @@ public:
 
     bool IsOpen() const { return handle_.has_value(); }
     FileHandle Handle() const { return *handle_; }
+    // The open file is a regular file, not a FIFO, a socket or a device; false when it is not open.
+    bool IsRegularFile() const;
     // Closes now; false when closing reports an error (data that never reached the disk). Closing a file
     // that is not open does nothing and succeeds.
     bool Close();
@@ -64,11 +89,21 @@ private:
     std::optional<FileHandle> handle_;
 };
 
+// A new file made for writing, or why none was made.
+struct NewFile {
+    OpenFile file;
+    IoStatus status;  // Done; Exists when a file of that name is there (it is left alone); Failed otherwise
+};
+
+// Creates a new, empty file at path with the usual access, open for writing; never opens one that exists.
+NewFile CreateNewFile(const std::string& path);
+
 // A new file beside a target, which either takes the target's place or is removed at the end of its scope.
 class TemporaryFile {
 public:
     // Creates the file, empty and open for writing, in target's folder; not open when the folder takes no new
-    // file. One that will replace an existing file starts private; one for a new file gets the usual access.
+    // file. It is always a file made new, never one that was there. One that will replace an existing file
+    // starts private; one for a new file gets the usual access.
     TemporaryFile(const std::string& target, bool replacing);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
@@ -76,7 +111,8 @@ public:
 
     bool IsOpen() const { return file_.IsOpen(); }
     FileHandle Handle() const { return file_.Handle(); }
-    // Gives it what keeps the old file what it is (owner, group and access); false when that cannot be given.
+    // Gives it what keeps the old file what it is (owner, group, access, extended attributes and so access
+    // control lists); false when any of it cannot be given.
     bool TakeOver(const ExistingFile& old);
     // Gives it a name in the target's folder, if it has none yet (a file that stays nameless until complete
     // leaves nothing behind when the process is killed); false when no name can be given.

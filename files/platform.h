@@ -4,8 +4,8 @@
 
 // The operating system as the file commands see it. Tests derive from SystemPlatform and replace
 // what they need (the program's path, the clock, the regional formats). SystemPlatform is written once
-// per system: files/posix/system_platform.cpp and files/posix/program_folders.cpp for POSIX systems,
-// files/windows/system_platform.cpp and files/windows/program_folders.cpp for Windows.
+// per system: files/posix/system_platform.cpp, program_folders.cpp and format_date.cpp for POSIX systems,
+// files/windows/system_platform.cpp, program_folders.cpp and format_date.cpp for Windows.
 
 // What separates the folders of a path; the one place the program takes it from.
 #ifdef _WIN32
@@ -20,7 +20,9 @@ struct LocalDateTime {
 };
 
 struct RegionalSettings {
-    std::string shortDateFormat = "%m/%d/%y";  // as the C library's date format: %d, %m, %Y, %y, ...
+    // In the platform's own date format, which FormatDate takes: the C library's on POSIX systems (%d, %m,
+    // %Y, %Ey, %Od, %b, ...), Windows' date picture on Windows (dd.MM.yyyy, M/d/yyyy, ...).
+    std::string shortDateFormat = "%m/%d/%y";
     std::string decimalSeparator = ".";
 };
 
@@ -50,6 +52,9 @@ public:
     virtual bool CanCreateFileIn(const std::string& folder) const = 0;
     // The user's own folders for this program (on Linux the XDG base folders, with their defaults).
     virtual UserFolders ProgramUserFolders() const = 0;
+    // The date of when written by format, as the user's locale writes it: every conversion the C library's
+    // date format knows, its E and O forms (eras, the locale's own digits) and month and day names included.
+    virtual std::string FormatDate(const LocalDateTime& when, const std::string& format) const = 0;
 };
 
 // The real operating system.
@@ -63,4 +68,5 @@ public:
     RegionalSettings Regional() const override;
     bool CanCreateFileIn(const std::string& folder) const override;
     UserFolders ProgramUserFolders() const override;
+    std::string FormatDate(const LocalDateTime& when, const std::string& format) const override;
 };

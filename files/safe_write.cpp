@@ -1,55 +1,39 @@
 #include "files/safe_write.h"
 
 #include "files/file_system.h"
+#include "files/in_place_write.h"
+#include "files/write_all.h"
 #include "settings/exceptions.h"
 
 namespace {
 
-// Writes all bytes or raises EWriteError.
-void WriteAll(FileHandle file, std::string_view bytes, FileIo& io) {
-    while (!bytes.empty()) {
-        const WriteResult result = io.Write(file, bytes);
-        if (result.status != IoStatus::Done || result.written == 0) throw EWriteError();
-        bytes.remove_prefix(result.written);
-    }
-}
+// How a complete temporary file takes the target's name.
+enum class Naming {
+    InPlaceOfAny,  // in place of whatever file has it
+    OnlyIfFree,    // only while no file has it
+};
 
-// Writes the file over its old contents, as a plain save does.
-void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes, FileIo& io) {
-    OpenFile file = OpenFile::ForWriting(target);
-    if (!file.IsOpen()) throw EFCreateError(path);
-    WriteAll(file.Handle(), bytes, io);
-    // A device or a pipe has nothing to flush; that loses nothing.
-    if (io.Sync(file.Handle()) == IoStatus::Failed || !file.Close()) throw EWriteError();
-}
-
-// Writes a file that was not there before; one that cannot be completed is taken away again rather than
-// left half-written.
-void WriteNewFileInPlace(const std::string& path, const std::string& target, std::string_view bytes, FileIo& io) {
-    try {
-        WriteInPlace(path, target, bytes, io);
-    } catch (const EWriteError&) {
-        RemoveFile(target);
-        throw;
-    }
-}
-
-// Writes bytes to a temporary file and renames it over the target. False, with nothing changed, when this
-// route cannot keep what the file is (its owner), the folder takes no temporary file or the rename fails.
-bool WriteByReplacing(const std::string& target, const ExistingFile* old, std::string_view bytes, FileIo& io) {
+// Writes bytes to a temporary file and gives it the target's name. Failed, with nothing changed, when this
+// route cannot keep what the file is (its owner, its attributes), the folder takes no temporary file or the
+// rename fails; Exists when the name must be free and is not.
+IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* old, Naming naming,
+                               std::string_view bytes, FileIo& io) {
     TemporaryFile temporary(target, old != nullptr);
-    if (!temporary.IsOpen()) return false;
-    if (old && !temporary.TakeOver(*old)) return false;
-    WriteAll(temporary.Handle(), bytes, io);
+    if (!temporary.IsOpen()) return IoStatus::Failed;
+    if (old && !temporary.TakeOver(*old)) return IoStatus::Failed;
+    std::size_t written = 0;
+    if (!WriteAll(temporary.Handle(), bytes, io, written)) throw EWriteError();
     if (io.Sync(temporary.Handle()) != IoStatus::Done) throw EWriteError();
-    if (!temporary.GiveName()) return false;
+    if (!temporary.GiveName()) return IoStatus::Failed;
     if (!temporary.Close()) throw EWriteError();
-    if (io.Rename(temporary.Path(), target) != IoStatus::Done) return false;
+    const IoStatus renamed = naming == Naming::OnlyIfFree ? io.RenameWithoutReplacing(temporary.Path(), target)
+                                                          : io.Rename(temporary.Path(), target);
+    if (renamed != IoStatus::Done) return renamed == IoStatus::Exists ? IoStatus::Exists : IoStatus::Failed;
     temporary.Keep();
     // The rename itself must last: a crash afterwards must not bring the old file back. The new file is in
     // place already, so a folder that cannot be flushed is no reason to report a failure.
     SyncFolderOf(target);
-    return true;
+    return IoStatus::Done;
 }
 
 }  // namespace
@@ -57,9 +41,19 @@ bool WriteByReplacing(const std::string& target, const ExistingFile* old, std::s
 void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io) {
     const std::string target = FinalTarget(path);
     const std::optional<ExistingFile> old = FindExistingFile(target);
+    // Opening a FIFO for writing waits for a reader, and a device never holds a file's text.
+    if (old && old->kind == FileKind::Special) throw EFCreateError(path, "not a regular file");
     if (old && !old->mayBeWritten) throw EFCreateError(path);
     if (old && old->mustBeWrittenInPlace) return WriteInPlace(path, target, bytes, io);
-    if (WriteByReplacing(target, old ? &*old : nullptr, bytes, io)) return;
+    if (WriteThroughTemporary(target, old ? &*old : nullptr, Naming::InPlaceOfAny, bytes, io) == IoStatus::Done)
+        return;
     if (old) return WriteInPlace(path, target, bytes, io);
-    WriteNewFileInPlace(path, target, bytes, io);
+    // Made while this write ran: another program's file is not to be written over unseen.
+    if (WriteNewFileInPlace(path, target, bytes, io) == IoStatus::Exists) throw EFCreateError(path);
+}
+
+bool WriteNewFile(const std::string& path, std::string_view bytes, FileIo& io) {
+    const IoStatus through = WriteThroughTemporary(path, nullptr, Naming::OnlyIfFree, bytes, io);
+    if (through != IoStatus::Failed) return through == IoStatus::Done;
+    return WriteNewFileInPlace(path, path, bytes, io) == IoStatus::Done;
 }

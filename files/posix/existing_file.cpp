@@ -14,11 +14,17 @@ constexpr int kMaxLinkHops = 40;
 // A read-only file is refused even where the process could override it, as root can, so that a rename never
 // replaces a file that a plain write would not be allowed to change.
 bool MayBeWritten(const std::string& path, const struct stat& info) {
-    if (S_ISDIR(info.st_mode) || (info.st_mode & S_IWUSR) == 0) return false;
+    // Only a regular file is probed: even a probe would wake a FIFO's reader.
+    if (!S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) == 0) return false;
     const int probe = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (probe < 0) return false;
     close(probe);
     return true;
+}
+
+FileKind KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::Regular;
+    return S_ISDIR(mode) ? FileKind::Folder : FileKind::Special;
 }
 
 }  // namespace
@@ -40,8 +46,9 @@ std::optional<ExistingFile> FindExistingFile(const std::string& path) {
     if (stat(path.c_str(), &record->info) != 0) return std::nullopt;
     const struct stat& info = record->info;
     ExistingFile file;
+    file.kind = KindOf(info.st_mode);
     file.mayBeWritten = MayBeWritten(path, info);
-    file.mustBeWrittenInPlace = !S_ISREG(info.st_mode) || info.st_nlink > 1;
+    file.mustBeWrittenInPlace = info.st_nlink > 1;
     file.record = std::move(record);
     return file;
 }

@@ -10,10 +10,12 @@ namespace {
 // What a file that outgrows its expected size grows by, at least.
 constexpr std::size_t kChunk = 1 << 16;
 
-// Owns a descriptor opened for reading.
+// Owns a descriptor opened for reading. Opening does not wait: a FIFO without a writer would block a plain
+// open for good.
 class ReadDescriptor {
 public:
-    explicit ReadDescriptor(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC)) {}
+    explicit ReadDescriptor(const std::string& path)
+        : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
     ~ReadDescriptor() {
         if (fd_ >= 0) close(fd_);
     }
@@ -25,28 +27,49 @@ private:
     int fd_;
 };
 
-// The size a plain file says it has; a device or pipe says nothing useful, and a file may grow meanwhile.
-std::size_t ExpectedSize(const struct stat& info) {
-    return S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+// What a path that cannot be opened names: a socket, for one, is no regular file, not a missing one.
+ReadStatus ClassifyUnopened(const std::string& path) {
+    struct stat info {};
+    const bool special = stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+    return special ? ReadStatus::NotRegular : ReadStatus::CannotOpen;
+}
+
+// What the open descriptor is: its type is looked at on the descriptor itself, so that nothing put at the
+// path in between can be read in its stead.
+ReadStatus Classify(int fd, const std::string& path) {
+    struct stat info {};
+    if (fd < 0) return ClassifyUnopened(path);
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) return ReadStatus::CannotOpen;
+    if (!S_ISREG(info.st_mode)) return ReadStatus::NotRegular;
+    // Reads of a regular file wait for the disk as they should.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return ReadStatus::CannotOpen;
+    return ReadStatus::Done;
+}
+
+// The size the file says it has; it may grow meanwhile.
+std::size_t ExpectedSize(int fd) {
+    struct stat info {};
+    return fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+WholeFile ReadWholeFile(const std::string& path) {
     const ReadDescriptor file(path);
-    struct stat info {};
-    if (file.Get() < 0 || fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+    const ReadStatus kind = Classify(file.Get(), path);
+    if (kind != ReadStatus::Done) return {kind, {}};
     // Read straight into the result, one byte more than expected so the end shows without growing it.
-    std::string bytes(ExpectedSize(info) + 1, '\0');
+    std::string bytes(ExpectedSize(file.Get()) + 1, '\0');
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) bytes.resize(bytes.size() * 2 + kChunk);
         const ssize_t got = read(file.Get(), bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
+        if (got < 0) return {ReadStatus::CannotOpen, {}};
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
     bytes.resize(done);
-    return bytes;
+    return {ReadStatus::Done, std::move(bytes)};
 }

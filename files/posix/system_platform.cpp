@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include "files/posix/environment_locale.h"
 #include "files/posix/read_link.h"
 
 std::string SystemPlatform::ExecutablePath() const {
@@ -44,19 +45,10 @@ LocalDateTime SystemPlatform::Now() const {
 
 namespace {
 
-// The environment's locale for one category, or "C" when the environment names one not installed here.
-locale_t EnvironmentLocale(int categoryMask) {
-    locale_t locale = newlocale(categoryMask, "", nullptr);
-    return locale ? locale : newlocale(categoryMask, "C", nullptr);
-}
-
 // One item of the environment's locale for that category.
 std::string LocaleItem(int categoryMask, nl_item item) {
-    locale_t locale = EnvironmentLocale(categoryMask);
-    if (!locale) return {};
-    std::string text = nl_langinfo_l(item, locale);
-    freelocale(locale);
-    return text;
+    const EnvironmentLocale locale(categoryMask);
+    return locale.Get() ? nl_langinfo_l(item, locale.Get()) : std::string();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "files/posix/descriptor.h"
+#include "files/posix/extended_attributes.h"
 #include "files/posix/folder_of.h"
 #include "files/posix/native_file_record.h"
 
@@ -56,7 +57,9 @@ bool TemporaryFile::TakeOver(const ExistingFile& old) {
     if (fstat(fd, &mine) != 0) return false;
     if ((mine.st_uid != wanted.st_uid || mine.st_gid != wanted.st_gid) && fchown(fd, wanted.st_uid, wanted.st_gid) != 0)
         return false;
-    return fchmod(fd, wanted.st_mode & 07777) == 0;  // after the chown, which clears set-id bits
+    // The mode after the chown, which clears set-id bits; the attributes last, for an access control list
+    // sets the mode's group bits from its own.
+    return fchmod(fd, wanted.st_mode & 07777) == 0 && CopyExtendedAttributes(target_, fd);
 }
 
 // The kernel's name of the open file lets a link give it a name of its own.

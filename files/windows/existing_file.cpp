@@ -40,27 +40,44 @@ std::string FinalTarget(const std::string& path) {
     return followed.empty() ? path : followed;
 }
 
+namespace {
+
+// What the path names, from its attributes and, for a device's name, its form.
+FileKind KindOf(const std::string& path, DWORD attributes) {
+    if (IsDevicePath(path)) return FileKind::Special;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Regular;
+}
+
 // Opening the file for writing with no sharing tells at once whether it may be written: a read-only
-// attribute, no access, or another program that holds it open (for reading or writing) all refuse. A device
-// such as NUL or CON, or a pipe, is never written: it is no file to replace, and a rename onto it could
-// replace what stands behind the name.
+// attribute, no access, or another program that holds it open (for reading or writing) all refuse.
+bool MayBeWritten(const std::string& path, DWORD attributes) {
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
+    const ScopedHandle probe(OpenPath(path, GENERIC_WRITE, 0, OPEN_EXISTING));
+    return probe.IsDiskFile();
+}
+
+// Another name (a hard link) would go on naming the old file.
+bool HasOtherNames(const std::string& path) {
+    const ScopedHandle any(OpenPath(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING));
+    BY_HANDLE_FILE_INFORMATION info{};
+    return any.IsOpen() && GetFileInformationByHandle(any.Get(), &info) && info.nNumberOfLinks > 1;
+}
+
+}  // namespace
+
+// A device such as NUL or CON, or a pipe, is never opened here: it is no file to replace, and a rename onto
+// it could replace what stands behind the name.
 std::optional<ExistingFile> FindExistingFile(const std::string& path) {
-    if (IsDevicePath(path)) return ExistingFile{false, false, std::make_shared<NativeFileRecord>()};
-    const ScopedHandle any(OpenPath(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS));
     const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
-    if (!any.IsOpen() && attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    const bool device = IsDevicePath(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES && !device) return std::nullopt;
     auto record = std::make_shared<NativeFileRecord>();
-    record->attributes = attributes;
+    record->attributes = device ? 0 : attributes;
     ExistingFile file;
-    const bool plain = any.IsDiskFile() && attributes != INVALID_FILE_ATTRIBUTES &&
-                       !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
-    if (plain) {
-        const ScopedHandle probe(OpenPath(path, GENERIC_WRITE, 0, OPEN_EXISTING));
-        BY_HANDLE_FILE_INFORMATION info{};
-        file.mayBeWritten = probe.IsDiskFile();
-        // Another name (a hard link) would go on naming the old file.
-        file.mustBeWrittenInPlace = GetFileInformationByHandle(any.Get(), &info) && info.nNumberOfLinks > 1;
+    file.kind = KindOf(path, attributes);
+    if (file.kind == FileKind::Regular) {
+        file.mayBeWritten = MayBeWritten(path, attributes);
+        file.mustBeWrittenInPlace = HasOtherNames(path);
     }
     file.record = std::move(record);
     return file;

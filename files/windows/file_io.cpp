@@ -48,6 +48,43 @@ IoStatus FileIo::Rename(const std::string& from, const std::string& to) {
     return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) ? IoStatus::Done : IoStatus::Failed;
 }
 
+IoStatus FileIo::RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_REPLACE_EXISTING the move never takes a name that is in use.
+    if (MoveFileExW(WideOf(from).c_str(), WideOf(to).c_str(), MOVEFILE_WRITE_THROUGH)) return IoStatus::Done;
+    const DWORD error = GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? IoStatus::Exists : IoStatus::Failed;
+}
+
+// The room is set aside as the file's allocation, and the file then grows to size where it was smaller.
+IoStatus FileIo::Reserve(FileHandle file, std::uint64_t size) {
+    if (size == 0) return IoStatus::Done;
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+    if (!SetFileInformationByHandle(HandleOf(file), FileAllocationInfo, &allocation, sizeof allocation)) {
+        const DWORD error = GetLastError();
+        const bool unsupported = error == ERROR_INVALID_PARAMETER || error == ERROR_INVALID_FUNCTION ||
+                                 error == ERROR_NOT_SUPPORTED || error == ERROR_CALL_NOT_IMPLEMENTED;
+        return unsupported ? IoStatus::Unsupported : IoStatus::Failed;
+    }
+    LARGE_INTEGER current{};
+    if (!GetFileSizeEx(HandleOf(file), &current)) return IoStatus::Failed;
+    if (static_cast<std::uint64_t>(current.QuadPart) >= size) return IoStatus::Done;
+    return SetSize(file, size);
+}
+
+IoStatus FileIo::SetSize(FileHandle file, std::uint64_t size) {
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+    return SetFileInformationByHandle(HandleOf(file), FileEndOfFileInfo, &end, sizeof end) ? IoStatus::Done
+                                                                                         : IoStatus::Failed;
+}
+
+IoStatus FileIo::Rewind(FileHandle file) {
+    LARGE_INTEGER start{};
+    return SetFilePointerEx(HandleOf(file), start, nullptr, FILE_BEGIN) ? IoStatus::Done : IoStatus::Failed;
+}
+
+// Windows has no signal for a file grown past a limit: a full disk is a failed write.
 FileIo& SystemFileIo() {
     static FileIo io;
     return io;

@@ -8,15 +8,15 @@
 // windows.h declares a function OpenFile, which hides the class of that name from here on.
 using OwnedFile = class OpenFile;
 
-// No other program may open the file while it is written, and only a file on a disk is written. OPEN_ALWAYS
-// and then cutting the file keeps an existing file's attributes and security, which CREATE_ALWAYS would reset.
-OwnedFile OwnedFile::ForWriting(const std::string& path) {
-    const HANDLE handle = OpenPath(path, GENERIC_WRITE, 0, OPEN_ALWAYS);
-    if (handle == INVALID_HANDLE_VALUE) return OwnedFile();
-    OwnedFile file(FileHandleOf(handle));
-    // Only a file on a disk is written: a device such as NUL would take the text and keep none of it.
-    if (GetFileType(handle) != FILE_TYPE_DISK || !SetEndOfFile(handle)) return OwnedFile();
-    return file;
+// No other program may open the file while it is written. Opening never waits on Windows, whatever the name.
+OwnedFile OwnedFile::ForWritingInPlace(const std::string& path) {
+    if (IsDevicePath(path)) return OwnedFile();
+    const HANDLE handle = OpenPath(path, GENERIC_WRITE, 0, OPEN_EXISTING);
+    return handle == INVALID_HANDLE_VALUE ? OwnedFile() : OwnedFile(FileHandleOf(handle));
+}
+
+bool OwnedFile::IsRegularFile() const {
+    return handle_ && GetFileType(HandleOf(*handle_)) == FILE_TYPE_DISK;
 }
 
 bool OwnedFile::Close() {
@@ -24,4 +24,15 @@ bool OwnedFile::Close() {
     const HANDLE handle = HandleOf(*handle_);
     handle_.reset();
     return CloseHandle(handle) != 0;
+}
+
+// CREATE_NEW refuses any name that is taken, so nothing there is ever opened; no other program may open the
+// new file while it is written.
+NewFile CreateNewFile(const std::string& path) {
+    if (IsDevicePath(path)) return {OwnedFile(), IoStatus::Failed};
+    const HANDLE handle = OpenPath(path, GENERIC_WRITE, 0, CREATE_NEW);
+    if (handle != INVALID_HANDLE_VALUE) return {OwnedFile(FileHandleOf(handle)), IoStatus::Done};
+    const DWORD error = GetLastError();
+    const bool taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    return {OwnedFile(), taken ? IoStatus::Exists : IoStatus::Failed};
 }

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a program of this user may keep its files on Windows: a trial in its own folder, and the user's
 // local application data folder for the per-user case (a program under Program Files, say).
 #include "files/platform.h"

@@ -4,7 +4,6 @@
 // windows.h makes CreateDirectory a macro for CreateDirectoryA or CreateDirectoryW.
 #undef CreateDirectory
 
-#include "files/windows/date_picture.h"
 #include "files/windows/wide_text.h"
 
 std::string SystemPlatform::ExecutablePath() const {
@@ -53,7 +52,8 @@ RegionalSettings SystemPlatform::Regional() const {
     RegionalSettings regional;
     const std::string picture = UserLocaleItem(LOCALE_SSHORTDATE);
     const std::string decimal = UserLocaleItem(LOCALE_SDECIMAL);
-    if (!picture.empty()) regional.shortDateFormat = PatternOfDatePicture(picture);
+    // Windows' own date picture ("dd.MM.yyyy", "M/d/yyyy"), which FormatDate hands to the system's formatter.
+    if (!picture.empty()) regional.shortDateFormat = picture;
     if (!decimal.empty()) regional.decimalSeparator = decimal;
     return regional;
 }

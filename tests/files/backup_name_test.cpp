@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "files/backup_name.h"
+#include "support/built_locales.h"
+#include "support/child_process.h"
+#include "support/scoped_environment.h"
+#include "support/test_platform.h"
 
 namespace {
 
@@ -30,8 +38,49 @@ TEST(BackupName, FollowsTheUsersDateAndDecimalSeparator) {
         {"exponent form with digits", kPointDecimal, At(0, 0, 3, 733), "UTEngine.ini.-14.03.2011 4.32060185185185E-5-.ini"},
         {"month/day/year locale", kUnitedStates, At(12, 0, 0, 0), "UTEngine.ini.-03-14-2011 0.5-.ini"},
     };
-    for (const NameCase& c : cases)
-        EXPECT_EQ(BackupFileName(c.when, c.regional), c.expected) << c.what;
+    for (const NameCase& c : cases) {
+        TestPlatform platform;
+        platform.regional = c.regional;
+        EXPECT_EQ(BackupFileName(c.when, platform), c.expected) << c.what;
+    }
+}
+
+struct LocaleCase {
+    const char* locale;  // built from its source for the test
+    const char* expected;
+    const char* why;
+};
+
+// The name in a locale of the system, made in a child that takes the locale from the environment.
+std::string NameInLocale(const BuiltLocales& locales, const std::string& locale, const LocalDateTime& when) {
+    const ChildResult child = RunInChildProcess([&] {
+        ScopedEnvironment path("LOCPATH", locales.Folder());
+        ScopedEnvironment all("LC_ALL", BuiltLocales::Name(locale));
+        return BackupFileName(when, SystemPlatform());
+    });
+    return child.ran ? child.output : "no child: " + child.skipReason;
+}
+
+TEST(BackupName, WritesEveryConversionOfTheLocalesShortDate) {
+    const LocaleCase cases[] = {
+        {"de_DE", "UTEngine.ini.-14.03.2011 0,5-.ini", "%d.%m.%Y"},
+        {"fa_IR", "UTEngine.ini.-۱۱-۰۳-۱۴ 0.5-.ini", "%Oy/%Om/%Od: Persian digits"},
+        {"my_MM", "UTEngine.ini.-၂၀၁၁ မတ် ၁၄ တနင်္လာ 0.5-.ini", "%OC%Oy %b %Od %A: Burmese digits, month, weekday"},
+        {"th_TH", "UTEngine.ini.-14-03-2554 0.5-.ini", "%d/%m/%Ey: the Buddhist era's year"},
+        {"ar_EG", "UTEngine.ini.-14 مار, 2011 0.5-.ini", "%d %b, %Y: the month's short name"},
+        {"ps_AF", "UTEngine.ini.-د 2011 د مارچ 14 0٫5-.ini", "د %Y د %B %e: the month's name, the Arabic separator"},
+    };
+    std::vector<std::string> sources;
+    for (const LocaleCase& c : cases) sources.push_back(c.locale);
+    BuiltLocales locales;
+    const std::vector<std::string> missing = locales.Build(sources);
+    if (missing.size() == sources.size()) GTEST_SKIP() << "localedef could build no locale (package locales missing?)";
+    EXPECT_TRUE(missing.empty()) << "not built: " << missing.front();
+    for (const LocaleCase& c : cases) {
+        const std::string name = NameInLocale(locales, c.locale, At(12, 0, 0, 0));
+        EXPECT_EQ(name.find('%'), std::string::npos) << c.locale << ": " << name;
+        EXPECT_EQ(name, c.expected) << c.locale << ", " << c.why;
+    }
 }
 
 struct TimeCase {
@@ -71,7 +120,7 @@ struct DateCase {
     const char* expected;
 };
 
-TEST(FormatShortDate, UnderstandsTheCommonConversions) {
+TEST(SystemPlatformFormatDate, UnderstandsTheCommonConversions) {
     const DateCase cases[] = {
         {"%d.%m.%Y", At(0, 0, 0, 0, 2011, 3, 14), "14.03.2011"},
         {"%d.%m.%y", At(0, 0, 0, 0, 2009, 1, 5), "05.01.09"},
@@ -83,12 +132,58 @@ TEST(FormatShortDate, UnderstandsTheCommonConversions) {
         {"100%% %d", At(0, 0, 0, 0, 2011, 3, 14), "100% 14"},
         {"%q %d", At(0, 0, 0, 0, 2011, 3, 14), "%q 14"},           // an unknown conversion stays as written
         {"%d%", At(0, 0, 0, 0, 2011, 3, 14), "14%"},                // a lone "%" at the end too
-        {"%-m/%-d/%Y", At(0, 0, 0, 0, 2011, 3, 4), "3/4/2011"},     // no leading zero
-        {"%-m/%-d/%Y", At(0, 0, 0, 0, 2011, 12, 24), "12/24/2011"},
-        {"%-d.%-m.%-y", At(0, 0, 0, 0, 2009, 1, 5), "5.1.9"},
-        {"%-Y %-", At(0, 0, 0, 0, 2011, 3, 14), "%-Y %-"},          // no other letter takes the flag
     };
-    for (const DateCase& c : cases) EXPECT_EQ(FormatShortDate(c.when, c.pattern), c.expected) << c.pattern;
+    // The C locale's, whatever the environment of the test run names.
+    const ChildResult child = RunInChildProcess([&] {
+        ScopedEnvironment all("LC_ALL", "C");
+        std::string results;
+        for (const DateCase& c : cases) results += SystemPlatform().FormatDate(c.when, c.pattern) + "\n";
+        return results;
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    std::string expected;
+    for (const DateCase& c : cases) expected += std::string(c.expected) + "\n";
+    EXPECT_EQ(child.output, expected);
+}
+
+struct StepCase {
+    LocalDateTime from;
+    LocalDateTime to;
+};
+
+std::string Shown(const LocalDateTime& t) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second, t.millisecond);
+    return text;
+}
+
+TEST(NextMillisecond, CarriesIntoEveryFieldAndTheCalendar) {
+    const StepCase cases[] = {
+        {At(12, 0, 0, 0), At(12, 0, 0, 1)},
+        {At(12, 0, 0, 999), At(12, 0, 1, 0)},
+        {At(12, 0, 59, 999), At(12, 1, 0, 0)},
+        {At(12, 59, 59, 999), At(13, 0, 0, 0)},
+        {At(23, 59, 59, 999), At(0, 0, 0, 0, 2011, 3, 15)},
+        {At(23, 59, 59, 999, 2011, 3, 31), At(0, 0, 0, 0, 2011, 4, 1)},
+        {At(23, 59, 59, 999, 2011, 4, 30), At(0, 0, 0, 0, 2011, 5, 1)},
+        {At(23, 59, 59, 999, 2011, 4, 29), At(0, 0, 0, 0, 2011, 4, 30)},
+        {At(23, 59, 59, 999, 2011, 2, 28), At(0, 0, 0, 0, 2011, 3, 1)},
+        {At(23, 59, 59, 999, 2012, 2, 28), At(0, 0, 0, 0, 2012, 2, 29)},
+        {At(23, 59, 59, 999, 2012, 2, 29), At(0, 0, 0, 0, 2012, 3, 1)},
+        {At(23, 59, 59, 999, 1900, 2, 28), At(0, 0, 0, 0, 1900, 3, 1)},  // a century: no leap year
+        {At(23, 59, 59, 999, 2000, 2, 28), At(0, 0, 0, 0, 2000, 2, 29)},  // every fourth century is one
+        {At(23, 59, 59, 999, 2011, 12, 31), At(0, 0, 0, 0, 2012, 1, 1)},
+    };
+    for (const StepCase& c : cases) EXPECT_EQ(Shown(NextMillisecond(c.from)), Shown(c.to)) << Shown(c.from);
+}
+
+TEST(BackupName, OfTheNextMillisecondSortsAfterAndTurnsTheDateAtMidnight) {
+    TestPlatform platform;
+    EXPECT_EQ(BackupFileName(NextMillisecond(At(12, 0, 0, 0)), platform),
+              "UTEngine.ini.-14.03.2011 0,500000011574074-.ini");
+    EXPECT_EQ(BackupFileName(NextMillisecond(At(23, 59, 59, 999, 2011, 12, 31)), platform),
+              "UTEngine.ini.-01.01.2012 0-.ini");
 }
 
 TEST(FileNameSafe, ReplacesEveryCharacterAFileNameCannotHold) {

@@ -4,6 +4,7 @@
 #include "support/command_fixture.h"
 #include "file_facts.h"
 #include "support/faulty_io.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -195,6 +196,54 @@ TEST_F(Load, AnUnreadableChosenFileChangesNothing) {
     if (!child.ran) GTEST_SKIP() << child.skipReason;
     EXPECT_EQ(child.output, "Cannot open file " + iniPath + "\n" + before);
     EXPECT_EQ(access(OptionsPath().c_str(), F_OK), -1);
+}
+
+// Things that are no regular file; each maker gives an empty text when it made one at the path.
+const struct {
+    const char* what;
+    std::string (*make)(const std::string& path);
+} kNoRegularFiles[] = {
+    {"a FIFO", MakeFifo},
+    {"a socket", MakeSocket},
+    {"a link to /dev/zero", [](const std::string& path) { return MakeLinkTo("/dev/zero", path); }},
+};
+
+TEST_F(Load, AFifoASocketOrADeviceIsRefusedAtOnceAndTheWindowStaysUsable) {
+    WriteBytes(OptionsPath(), gameDir + "\r\n");
+    for (const auto& c : kNoRegularFiles) {
+        const std::string special = gameDir + "special.ini";
+        // In a child that the hang guard ends, should the Load wait for good.
+        const ChildResult child = RunWithHangGuard(10, [&] {
+            const std::string why = c.make(special);
+            if (!why.empty()) return "not made: " + why;
+            window.SetChoiceFolder(gameDir);  // as the Load sets it from Options.ini
+            const std::string before = window.State();
+            window.choices = {special, iniPath};
+            const std::string refused = ErrorOf([&] { LoadCommand(window, platform); });
+            const std::string kept = window.State() == before ? "window kept" : "window changed";
+            const std::string options = ReadBytes(OptionsPath());
+            // The next Load, of the regular file, works as ever.
+            const std::string next = ErrorOf([&] { LoadCommand(window, platform); });
+            return refused + "\n" + kept + "\n" + options + next + "\n" + window.iniFileName;
+        });
+        ASSERT_TRUE(child.ran) << c.what << ": " << child.skipReason;
+        EXPECT_EQ(child.output, "Cannot open file " + special + ": not a regular file\nwindow kept\n" + gameDir +
+                                    "\r\nno error\n" + iniPath)
+            << c.what;
+        unlink(special.c_str());
+    }
+}
+
+TEST_F(Load, AnOptionsIniThatIsAFifoIsNeitherReadNorWritten) {
+    ASSERT_EQ(MakeFifo(OptionsPath()), "");
+    const ChildResult child = RunWithHangGuard(10, [&] {
+        window.choices = {iniPath};
+        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
+        return error + "\n" + window.iniFileName + "\n" + window.choiceStartFolders.front();
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    EXPECT_EQ(child.output, "Cannot create file " + OptionsPath() + ": not a regular file\n" + iniPath + "\ndesign folder");
+    EXPECT_TRUE(S_ISFIFO(StatOf(OptionsPath()).st_mode));
 }
 
 }  // namespace

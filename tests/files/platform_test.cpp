@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/built_locales.h"
 #include "support/child_process.h"
 #include "files/platform.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -90,25 +92,6 @@ TEST(SystemPlatform, ClockGivesLocalTimeWithMilliseconds) {
     EXPECT_EQ(child.output, "within local valid");
 }
 
-// Sets an environment variable for the scope, restoring the earlier value.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_.empty())
-            unsetenv(name_);
-        else
-            setenv(name_, old_.c_str(), 1);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-};
-
 TEST(SystemPlatform, RegionalSettingsComeFromTheEnvironmentsLocale) {
     {
         ScopedEnvironment all("LC_ALL", "C");
@@ -126,14 +109,13 @@ TEST(SystemPlatform, RegionalSettingsComeFromTheEnvironmentsLocale) {
 
 TEST(SystemPlatform, RegionalSettingsOfAGermanLocale) {
     // Built for this test only, so the machine needs no German locale installed.
-    TempFolder locales;
-    const std::string command = "localedef -i de_DE -f UTF-8 " + locales.Path() + "de_DE.UTF-8 >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 || !std::filesystem::exists(locales.Path() + "de_DE.UTF-8"))
+    BuiltLocales locales;
+    if (!locales.Build({"de_DE"}).empty())
         GTEST_SKIP() << "localedef could not build the de_DE.UTF-8 locale (package locales missing?)";
     // In a child: the C library keeps a little memory for a locale path given by LOCPATH.
     const ChildResult child = RunInChildProcess([&] {
-        ScopedEnvironment path("LOCPATH", locales.Path());
-        ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
+        ScopedEnvironment path("LOCPATH", locales.Folder());
+        ScopedEnvironment all("LC_ALL", BuiltLocales::Name("de_DE"));
         const RegionalSettings german = SystemPlatform().Regional();
         return german.shortDateFormat + " " + german.decimalSeparator;
     });

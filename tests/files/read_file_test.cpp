@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 
 #include "files/read_file.h"
 #include "support/child_process.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -45,10 +48,38 @@ TEST(ReadFileBytes, GivesTheBytesAsTheyAreOrTheCallersRefusal) {
     for (const auto& c : cases) EXPECT_EQ(ReadResult(c.path, c.nul), c.result) << c.path;
 }
 
-TEST(ReadFileBytes, ReadsWhatADeviceGivesWithoutASize) {
-    struct stat info {};
-    if (stat("/dev/null", &info) != 0) GTEST_SKIP() << "this machine has no /dev/null";
-    EXPECT_EQ(ReadResult("/dev/null", NulByte::IsNotText), "bytes: ");
+// Things that are no regular file, each made at a path in folder; the empty text when made, else why not.
+struct SpecialCase {
+    const char* what;
+    std::function<std::string(const std::string& path)> make;
+};
+
+TEST(ReadFileBytes, RefusesWhatIsNoRegularFileWithoutWaiting) {
+    TempFolder folder;
+    const SpecialCase cases[] = {
+        {"a FIFO nobody writes to", MakeFifo},
+        {"a FIFO held open for writing", [](const std::string& path) {
+             // Open at both ends and never written: a read of it would wait for good.
+             const std::string why = MakeFifo(path);
+             return why.empty() && open(path.c_str(), O_RDWR | O_CLOEXEC) < 0 ? "open O_RDWR failed" : why;
+         }},
+        {"a socket", MakeSocket},
+        {"a link to /dev/zero", [](const std::string& path) { return MakeLinkTo("/dev/zero", path); }},
+        {"a link to /dev/null", [](const std::string& path) { return MakeLinkTo("/dev/null", path); }},
+    };
+    int index = 0;
+    for (const SpecialCase& c : cases) {
+        const std::string path = folder.Path() + "special" + std::to_string(++index) + ".ini";
+        // In a child, so that the FIFO held open goes with it.
+        const ChildResult child = RunWithHangGuard(10, [&] {
+            const std::string why = c.make(path);
+            if (!why.empty()) return "not made: " + why;
+            return ReadResult(path, NulByte::IsData) + "\n" + ReadResult(path, NulByte::IsNotText);
+        });
+        ASSERT_TRUE(child.ran) << c.what << ": " << child.skipReason;
+        const std::string refused = "Cannot open file " + path + ": not a regular file";
+        EXPECT_EQ(child.output, refused + "\n" + refused) << c.what;
+    }
 }
 
 }  // namespace

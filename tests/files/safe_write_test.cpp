@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "file_facts.h"
 #include "files/safe_write.h"
 #include "support/faulty_io.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -135,11 +137,71 @@ TEST_F(SafeWrite, AFailedRenameFallsBackToWritingInPlace) {
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"});
 }
 
-TEST_F(SafeWrite, AnInPlaceWriteThatStopsKeepsWhatWasWritten) {
+// The old text with LF alone after each line: a file that is put back must come back as it was, not as lines.
+const std::string kOldLf = "[Engine]\nBloom=True\n";
+
+TEST_F(SafeWrite, AnInPlaceWriteThatStopsPutsTheOldBytesBack) {
+    const struct {
+        const char* what;
+        std::vector<Fault> faults;
+    } cases[] = {
+        {"nothing written", {{Kind::WriteStops, kAllFiles, 0}}},
+        {"one byte written", {{Kind::WriteStops, kAllFiles, 1}}},
+        {"past the old end", {{Kind::WriteStops, kAllFiles, kOld.size() + 3}}},
+        {"all but the last byte", {{Kind::WriteStops, kAllFiles, kNew.size() - 1}}},
+        {"the flush to disk fails", {{Kind::SyncFails, kAllFiles}}},
+        {"no room set aside, then a write stops", {{Kind::ReserveUnsupported, kAllFiles}, {Kind::WriteStops, kAllFiles, 5}}},
+    };
     ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
-    FaultyIo io({{Kind::WriteStops, kAllFiles, 5}});
-    EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew, io); }), "Stream write error");
-    EXPECT_EQ(ReadBytes(path), kNew.substr(0, 5));
+    const ino_t before = StatOf(path).st_ino;
+    for (const std::string& old : {kOld, kOldLf}) {
+        for (const auto& c : cases) {
+            WriteBytes(path, old);
+            FaultyIo io(c.faults);
+            EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew, io); }), "Stream write error") << c.what;
+            EXPECT_EQ(ReadBytes(path), old) << c.what;  // byte for byte, line ends included
+            EXPECT_EQ(StatOf(path).st_ino, before) << c.what;
+            EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"UTEngine.ini", "second.ini"})) << c.what;
+        }
+    }
+}
+
+TEST_F(SafeWrite, AnInPlaceWriteThatCannotPutTheOldBytesBackSaysTheFileMayBeIncomplete) {
+    ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
+    // The new text stops at byte 20; putting the old bytes back stops at byte 3.
+    FaultyIo io({{Kind::WriteStops, kAllFiles, 20, 1}, {Kind::WriteStops, kAllFiles, 3, 2}});
+    EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew, io); }), "Stream write error: " + path + " may be incomplete");
+    EXPECT_EQ(ReadBytes(path), kOld.substr(0, 3) + kNew.substr(3, 17) + kOld.substr(20));
+}
+
+TEST_F(SafeWrite, RefusesWhatIsNoRegularFileWithoutWaiting) {
+    const struct {
+        const char* what;
+        std::function<std::string(const std::string& path)> make;
+    } cases[] = {
+        {"a FIFO nobody reads", MakeFifo},
+        {"a FIFO with a reader waiting", [](const std::string& at) {
+             const std::string why = MakeFifo(at);
+             return why.empty() && open(at.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) < 0 ? "open failed" : why;
+         }},
+        {"a socket", MakeSocket},
+        {"a link to /dev/zero", [](const std::string& at) { return MakeLinkTo("/dev/zero", at); }},
+        {"a link to /dev/null", [](const std::string& at) { return MakeLinkTo("/dev/null", at); }},
+        {"a link to /dev/full", [](const std::string& at) { return MakeLinkTo("/dev/full", at); }},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const std::string target = folder.Path() + "special" + std::to_string(++index) + ".ini";
+        const ChildResult child = RunWithHangGuard(10, [&] {
+            const std::string why = c.make(target);
+            if (!why.empty()) return "not made: " + why;
+            const std::string error = ErrorOf([&] { WriteFileSafely(target, kNew); });
+            return error + (IsSymlink(target) || !S_ISREG(StatOf(target).st_mode) ? "" : " (replaced by a file)");
+        });
+        ASSERT_TRUE(child.ran) << c.what << ": " << child.skipReason;
+        EXPECT_EQ(child.output, "Cannot create file " + target + ": not a regular file") << c.what;
+    }
+    EXPECT_EQ(ReadBytes(path), kOld);
 }
 
 TEST_F(SafeWrite, AFullDiskLeavesTheFileAsItWas) {

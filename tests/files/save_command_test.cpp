@@ -1,8 +1,11 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/child_process.h"
 #include "support/command_fixture.h"
 #include "file_facts.h"
+#include "files/backup_name.h"
+#include "support/faulty_io.h"
 
 namespace {
 
@@ -46,13 +49,94 @@ TEST_F(Save, EachSaveAddsOneBackupHoldingWhatWasOnDiskJustBefore) {
     EXPECT_EQ(platform.foldersCreated, 1);  // the Backup folder, by the first Save only
 }
 
-TEST_F(Save, ABackupOfTheSameNameIsReplaced) {
+TEST_F(Save, ABackupOfTheSameNameIsKeptAndTheNextMillisecondNamesTheNewOne) {
+    // The clock does not move: both Saves read 12:00:00.000.
     SaveCommand(window, platform);
     WriteBytes(iniPath, "changed by another program\r\n");
     SaveCommand(window, platform);
-    EXPECT_EQ(FolderEntries(BackupDir()), std::vector<std::string>{kBackupAtNoon});
-    EXPECT_EQ(ReadBytes(BackupPath()), "changed by another program\r\n");
+    const std::string second = "UTEngine.ini.-14.03.2011 0,500000011574074-.ini";
+    EXPECT_EQ(FolderEntries(BackupDir()), (std::vector<std::string>{kBackupAtNoon, second}));
+    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);  // the text from before the edit
+    EXPECT_EQ(ReadBytes(BackupPath(second)), "changed by another program\r\n");
     EXPECT_EQ(ReadBytes(iniPath), Edited());
+}
+
+TEST_F(Save, NeverTakesTheNameOfAnythingThatIsThere) {
+    ASSERT_EQ(mkdir(BackupDir().c_str(), 0755), 0);
+    // A link to nothing and a folder hold the first two names; neither is followed or written into.
+    ASSERT_EQ(symlink((root.Path() + "planted").c_str(), BackupPath().c_str()), 0);
+    ASSERT_EQ(mkdir(BackupPath("UTEngine.ini.-14.03.2011 0,500000011574074-.ini").c_str(), 0755), 0);
+    SaveCommand(window, platform);
+    EXPECT_EQ(ReadBytes(BackupPath("UTEngine.ini.-14.03.2011 0,500000023148148-.ini")), kOnDiskAsLines);
+    EXPECT_EQ(access((root.Path() + "planted").c_str(), F_OK), -1);
+    EXPECT_EQ(FolderEntries(BackupDir()).size(), 3u);
+}
+
+TEST_F(Save, GivesUpWhenEveryNameItMayTakeIsTaken) {
+    ASSERT_EQ(mkdir(BackupDir().c_str(), 0755), 0);
+    LocalDateTime moment = platform.now;
+    std::string last;
+    for (int taken = 0; taken < kBackupNameTries; ++taken, moment = NextMillisecond(moment)) {
+        last = BackupPath(BackupFileName(moment, platform));
+        WriteBytes(last, "an older backup");
+    }
+    EXPECT_EQ(ErrorOf([&] { SaveCommand(window, platform); }), "Cannot create file " + last + ": a file of that name exists");
+    EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
+    EXPECT_EQ(ReadBytes(BackupPath()), "an older backup");
+    EXPECT_EQ(FolderEntries(BackupDir()).size(), static_cast<std::size_t>(kBackupNameTries));
+}
+
+TEST_F(Save, TwoRunningCopiesWithAFrozenClockEachKeepTheirBackup) {
+    // Two processes that Save the same file at the same moment, let go together when the gate closes.
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> copies;
+    for (const char* result : {"first copy", "second copy"}) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(gate[1]);
+            char byte;
+            (void)!read(gate[0], &byte, 1);
+            WriteBytes(root.Path() + result, ErrorOf([&] { SaveCommand(window, platform); }));
+            _exit(0);
+        }
+        copies.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (pid_t pid : copies) waitpid(pid, nullptr, 0);
+    for (const char* result : {"first copy", "second copy"}) EXPECT_EQ(ReadBytes(root.Path() + result), "no error");
+    const std::vector<std::string> backups = FolderEntries(BackupDir());
+    ASSERT_EQ(backups.size(), 2u);
+    // Each copy backed up the file as it found it: before either wrote, or after the other had.
+    for (const std::string& name : backups) {
+        const std::string bytes = ReadBytes(BackupPath(name));
+        EXPECT_TRUE(bytes == kOnDiskAsLines || bytes == Edited()) << name << ": " << bytes;
+    }
+    EXPECT_EQ(ReadBytes(iniPath), Edited());
+}
+
+TEST_F(Save, AFileThatCannotBePutBackNamesTheBackupToRestoreItFrom) {
+    ASSERT_EQ(link(iniPath.c_str(), (gameDir + "second name.ini").c_str()), 0);  // written in place
+    // Writing in place stops at byte 20; putting the old bytes back stops at byte 3.
+    FaultyIo io({{Fault::Kind::WriteStops, "game/", 20, 1}, {Fault::Kind::WriteStops, "game/", 3, 2}}, root.Path());
+    EXPECT_EQ(ErrorOf([&] { SaveCommand(window, platform, io); }),
+              "Stream write error: " + iniPath + " may be incomplete; restore it from " + BackupPath());
+    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
+}
+
+TEST_F(Save, PastTheFileSizeLimitFailsAsAFullDiskDoesAndLosesNothing) {
+    window.document.Add(std::string(4096, 'x'));  // the edited text outgrows the limit, the backup does not
+    // SIGXFSZ is at its default in the child, which would end it: the program itself must ignore it.
+    const ChildResult child = RunWithFileSizeLimitAndItsSignal(1024, [&] {
+        return ErrorOf([&] { SaveCommand(window, platform); });
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    EXPECT_EQ(child.output, "Stream write error");
+    EXPECT_EQ(ReadBytes(iniPath), kOnDisk);
+    EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
+    EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});
 }
 
 TEST_F(Save, UsesAnExistingBackupFolderAsItIs) {

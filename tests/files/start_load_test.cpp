@@ -4,6 +4,7 @@
 
 #include "support/child_process.h"
 #include "support/command_fixture.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -198,6 +199,33 @@ TEST_F(StartUp, AnUnreadableUTEngineIniIsReportedWithThePathAsBuilt) {
     expected.exeDir = programDir;
     expected.choiceFolder = gameDir;
     EXPECT_EQ(child.output, "Cannot open file " + gameDir + "/UTEngine.ini\n" + expected.State());
+}
+
+TEST_F(StartUp, AFifoOrADeviceIsSkippedLikeAMissingFile) {
+    const struct {
+        const char* what;
+        std::string optionsPath;  // where the thing is made
+        std::string (*make)(const std::string& path);
+        std::string choiceFolder;  // the dialog's folder afterwards
+    } cases[] = {
+        {"UTEngine.ini is a FIFO", iniPath, MakeFifo, gameDir},
+        {"UTEngine.ini is a link to /dev/zero", iniPath, [](const std::string& p) { return MakeLinkTo("/dev/zero", p); },
+         gameDir},
+        {"Options.ini is a FIFO", OptionsPath(), MakeFifo, "design folder"},
+    };
+    for (const auto& c : cases) {
+        const ChildResult child = RunWithHangGuard(10, [&] {
+            if (c.optionsPath != OptionsPath()) WriteBytes(OptionsPath(), gameDir + "\r\n");
+            const std::string why = c.make(c.optionsPath);
+            if (!why.empty()) return "not made: " + why;
+            const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
+            return error + "\n" + window.choiceFolder + "\n" + std::to_string(window.parseCount) + " parses";
+        });
+        ASSERT_TRUE(child.ran) << c.what << ": " << child.skipReason;
+        EXPECT_EQ(child.output, "no error\n" + c.choiceFolder + "\n0 parses") << c.what;
+        unlink(c.optionsPath.c_str());
+        unlink(OptionsPath().c_str());
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "fault_table.h"
+#include "killed_child.h"
 
 namespace {
 
@@ -20,8 +23,27 @@ private:
     std::vector<std::string> broken_;
 };
 
+bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The file's size as Observe gives it ("N B"), or nothing.
+std::optional<std::size_t> SizeOf(const Observation& seen) {
+    if (seen.size == "-" || seen.size.empty()) return std::nullopt;
+    return static_cast<std::size_t>(std::stoull(seen.size));
+}
+
+// Writing in place: the backup first; a failure puts the old bytes back unless the message says it could
+// not; and even a kill leaves no fewer bytes than the shorter of the two texts holds.
+void CheckInPlace(const SaveScene& scene, const Observation& seen, Rules& rules) {
+    rules.Check(seen.backup == kComplete, "written in place without a complete backup");
+    rules.Check(seen.identity == kSameFile, "written in place, yet another file");
+    if (seen.error != "no error" && seen.error != kKilled && !Mentions(seen.error, "may be incomplete"))
+        rules.Check(seen.file == kOldBytes, "a failed in-place write did not put the old bytes back");
+    const std::size_t shorter = std::min(scene.oldBytes.size(), scene.newBytes.size());
+    rules.Check(SizeOf(seen).value_or(0) >= shorter, "left shorter than both the old and the new text");
+}
+
 // What the route Save takes to the edited file must leave.
-void CheckRoute(Route route, const Observation& seen, Rules& rules) {
+void CheckRoute(Route route, const SaveScene& scene, const Observation& seen, Rules& rules) {
     switch (route) {
         case Route::Replacing:
             rules.Check(seen.file == kOldBytes || seen.file == kNewBytes, "replaced file neither old nor new");
@@ -29,11 +51,12 @@ void CheckRoute(Route route, const Observation& seen, Rules& rules) {
                         "new bytes only in a new file, old bytes only in the old one");
             break;
         case Route::InPlace:
-            rules.Check(seen.backup == kComplete, "written in place without a complete backup");
-            rules.Check(seen.identity == kSameFile, "written in place, yet another file");
+            CheckInPlace(scene, seen, rules);
             break;
         case Route::Unread:
-            rules.Check(seen.file == kOldBytes || seen.file == kMissing, "a file that was not read changed");
+            rules.Check(seen.file == kOldBytes || seen.file == kMissing ||
+                            (seen.file == kNotRegular && seen.identity == kSameFile),
+                        "a file that was not read changed");
             rules.Check(seen.backup == kNoBackupFolder, "Backup folder made for a file that was not read");
             break;
     }
@@ -42,9 +65,13 @@ void CheckRoute(Route route, const Observation& seen, Rules& rules) {
 // The rules of every case, and then the case's own.
 std::vector<std::string> BrokenRules(const FaultCase& c, const SaveScene& scene, const Observation& seen) {
     Rules rules;
-    CheckRoute(c.route, seen, rules);
+    CheckRoute(c.route, scene, seen, rules);
     rules.Check(seen.backup == kComplete || seen.backup == kAbsent || seen.backup == kNoBackupFolder,
                 "backup neither complete nor absent");
+    if (Mentions(seen.error, "may be incomplete"))
+        rules.Check(Mentions(seen.error, "; restore it from <tmp>/" + kBackupFiles + scene.backupName) &&
+                        seen.backup == kComplete,
+                    "a file that may be incomplete without its complete backup named");
     rules.Check(seen.leftovers == kNone, "temporary file left");
     rules.Check(seen.window == kKept || seen.window == kNotSeen, "the window changed");
     if (seen.error == "no error")
@@ -74,15 +101,15 @@ void RunFaultCase(const FaultCase& c) {
     scene.NoteFileBeforeSave();
     const Outcome outcome = c.run(scene);
     if (!outcome.ran) {
-        RecordFaultRow({c.name, c.means, "skipped: " + outcome.skipReason, "-", "-", "-", "-", "-", "-", "-"});
+        RecordFaultRow({c.name, c.means, "skipped: " + outcome.skipReason, "-", "-", "-", "-", "-", "-", "-", "-"});
         return;
     }
     const Observation& seen = outcome.seen;
     const std::vector<std::string> broken = BrokenRules(c, scene, seen);
     for (const std::string& rule : broken)
         ADD_FAILURE() << c.name << ": " << rule << "\n  error: " << seen.error << "\n  window: " << seen.window
-                      << "\n  file: " << seen.file << " (" << seen.identity << ")\n  backup: " << seen.backup
-                      << "\n  left: " << seen.leftovers;
-    RecordFaultRow({c.name, c.means, "tried", seen.error, seen.window, seen.file, seen.identity, seen.backup,
-                    seen.leftovers, broken.empty() ? "ok" : "FAULT: " + Joined(broken)});
+                      << "\n  file: " << seen.file << ", " << seen.size << " (" << seen.identity
+                      << ")\n  backup: " << seen.backup << "\n  left: " << seen.leftovers;
+    RecordFaultRow({c.name, c.means, "tried", seen.error, seen.window, seen.file, seen.size, seen.identity,
+                    seen.backup, seen.leftovers, broken.empty() ? "ok" : "FAULT: " + Joined(broken)});
 }

@@ -5,6 +5,9 @@
 
 namespace {
 
+// Far longer than any Save here takes: only a Save that never returns meets it.
+constexpr unsigned kHangGuardSeconds = 10;
+
 // A child's Save result, observed here.
 Outcome FromChild(const SaveScene& scene, const ChildResult& child) {
     if (!child.ran) return {false, child.skipReason, {}};
@@ -30,10 +33,23 @@ std::function<Outcome(SaveScene&)> ThroughSeamAsNobody(std::vector<Fault> faults
     };
 }
 
-std::function<Outcome(SaveScene&)> KilledBy(Fault fault) {
-    return [fault](SaveScene& scene) {
+std::function<Outcome(SaveScene&)> ThroughSeamWithHangGuard(std::vector<Fault> faults) {
+    return [faults](SaveScene& scene) {
+        const ChildResult child = RunWithHangGuard(kHangGuardSeconds, [&] {
+            FaultyIo io(faults, scene.root.Path());
+            return scene.Save(io).ToText();
+        });
+        if (!child.ran) return Outcome{true, "", Observe(scene, {kHung + ": " + child.skipReason, kNotSeen})};
+        return FromChild(scene, child);
+    };
+}
+
+std::function<Outcome(SaveScene&)> KilledBy(Fault fault) { return KilledBy(std::vector<Fault>{fault}); }
+
+std::function<Outcome(SaveScene&)> KilledBy(std::vector<Fault> faults) {
+    return [faults](SaveScene& scene) {
         const KilledChild child = RunUntilKilled([&] {
-            FaultyIo io({fault}, scene.root.Path());
+            FaultyIo io(faults, scene.root.Path());
             return scene.Save(io).error;
         });
         if (!child.ran) return Outcome{false, child.skipReason, {}};
@@ -48,11 +64,12 @@ std::function<Outcome(SaveScene&)> UnderFileSizeLimit(off_t limit) {
 }
 
 std::function<Outcome(SaveScene&)> OnSmallTmpfs(std::function<std::string(const SaveScene&)> folderOf,
-                                                std::size_t sizeBytes) {
-    return [folderOf, sizeBytes](SaveScene& scene) {
+                                                std::size_t sizeBytes, std::function<void(SaveScene&)> onDisk) {
+    return [folderOf, sizeBytes, onDisk](SaveScene& scene) {
         const ChildResult child = RunOnSmallDisk(folderOf(scene), sizeBytes, [&] {
             // The new file system hides the folder's files; the edited file must be on it as it was.
             if (scene.iniPath.rfind(folderOf(scene), 0) == 0) WriteBytes(scene.iniPath, scene.oldBytes);
+            if (onDisk) onDisk(scene);
             scene.NoteFileBeforeSave();
             return Observe(scene, scene.Save(SystemFileIo())).ToText();
         });

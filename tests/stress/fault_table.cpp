@@ -15,10 +15,11 @@ std::vector<FaultRow>& Rows() {
 
 void PrintTable(std::ostream& out, const std::vector<FaultRow>& rows) {
     const std::vector<std::string FaultRow::*> columns = {
-        &FaultRow::name,     &FaultRow::means,    &FaultRow::run,    &FaultRow::error,     &FaultRow::window,
-        &FaultRow::file,     &FaultRow::identity, &FaultRow::backup, &FaultRow::leftovers, &FaultRow::verdict};
-    const FaultRow header{"case",  "made by", "run",    "error shown",     "window", "UTEngine.ini after",
-                          "is it", "backup",  "temporary files", "verdict"};
+        &FaultRow::name, &FaultRow::means,    &FaultRow::run,    &FaultRow::error,     &FaultRow::window,
+        &FaultRow::file, &FaultRow::size,     &FaultRow::identity, &FaultRow::backup, &FaultRow::leftovers,
+        &FaultRow::verdict};
+    const FaultRow header{"case",  "made by", "run",   "error shown", "window",          "UTEngine.ini after",
+                          "size",  "is it",   "backup", "temporary files", "verdict"};
     std::vector<std::size_t> widths;
     for (auto column : columns) {
         std::size_t width = (header.*column).size();

@@ -10,6 +10,7 @@ struct FaultRow {
     std::string error;     // the message shown
     std::string window;    // whether the window stayed as it was
     std::string file;      // the edited file afterwards
+    std::string size;      // its size afterwards
     std::string identity;  // whether it is the file it was or a new one
     std::string backup;    // the backup afterwards
     std::string leftovers; // temporary files left, or "none"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "support/child_process.h"
+#include "support/special_files.h"
 #include "fault_case.h"
 #include "fault_runners.h"
 #include "killed_child.h"
@@ -34,7 +35,52 @@ std::string At(std::size_t bytes) { return std::to_string(bytes) + " B"; }
 
 // A second name for the edited file, outside the folders that are checked for leftovers.
 void HardLink(SaveScene& scene) {
-    ASSERT_EQ(link(scene.iniPath.c_str(), (scene.root.Path() + "second name.ini").c_str()), 0);
+    scene.secondName = scene.root.Path() + "second name.ini";
+    ASSERT_EQ(link(scene.iniPath.c_str(), scene.secondName.c_str()), 0);
+}
+
+// A second name beside the edited file, on whatever file system its folder is.
+void HardLinkBeside(SaveScene& scene) {
+    scene.secondName = scene.gameDir + "second name.ini";
+    ASSERT_EQ(link(scene.iniPath.c_str(), scene.secondName.c_str()), 0);
+}
+
+// The file on disk ends its lines with LF alone (the edited text keeps CR LF): what is put back must be
+// those very bytes, not its lines.
+void LfOnly(SaveScene& scene) {
+    std::string text = scene.oldBytes;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    scene.ChangeFileOnDisk(text);
+}
+
+void HardLinkedLfOnly(SaveScene& scene) {
+    LfOnly(scene);
+    HardLink(scene);
+}
+
+void HardLinkedShorterEdit(SaveScene& scene) {
+    scene.ShortenTheEdit();
+    HardLink(scene);
+}
+
+// The words for what a kill at byte `at` of an in-place write leaves, in a scene made as prepare makes it:
+// the new text to there, the old text after it, and, where room for the new text was set aside first, NUL
+// bytes up to the new size.
+std::string LeftByKillAt(std::size_t at, void (*prepare)(SaveScene&), bool reserved = true) {
+    SaveScene scene;
+    prepare(scene);
+    std::string bytes = scene.newBytes.substr(0, at);
+    if (at < scene.oldBytes.size()) bytes += scene.oldBytes.substr(at);
+    if (reserved && bytes.size() < scene.newBytes.size()) bytes.resize(scene.newBytes.size(), '\0');
+    return DescribeFile(scene, bytes);
+}
+
+// A FIFO, a socket or a link to a device where the edited file was.
+std::function<void(SaveScene&)> ReplacedBy(std::function<std::string(const std::string&)> make) {
+    return [make](SaveScene& scene) {
+        ASSERT_EQ(unlink(scene.iniPath.c_str()), 0);
+        ASSERT_EQ(make(scene.iniPath), "");
+    };
 }
 
 // The unprivileged user owns the edited file but may not add a file beside it.
@@ -71,10 +117,10 @@ TEST(SaveUnderFaults, AFailedFlushOrRenameLosesNothing) {
          {kStreamWriteError, kOldBytes, kAbsent},
          ThroughSeam({{Kind::RenameFails, kBackupFiles}, {Kind::WriteStops, kBackupFiles, kMiddle, 2}})},
         {"edited file: rename fails, then in place stops at " + At(kMiddle), "write seam", Route::InPlace,
-         {kStreamWriteError, CutAt(kMiddle), kComplete},
+         {kStreamWriteError, kOldBytes, kComplete},
          ThroughSeam({{Kind::RenameFails, kEditedFiles},
                       {Kind::WriteStops, kEditedFiles, kMiddle, 2}})},
-        {"hard-linked: flush fails", "write seam", Route::InPlace, {kStreamWriteError, kNewBytes, kComplete},
+        {"hard-linked: flush fails", "write seam", Route::InPlace, {kStreamWriteError, kOldBytes, kComplete},
          ThroughSeam({{Kind::SyncFails, kEditedFiles}}), HardLink},
     };
     for (const FaultCase& c : cases) RunFaultCase(c);
@@ -90,8 +136,26 @@ TEST(SaveUnderFaults, AKilledProcessLeavesTheFileOldAndTheBackupWholeOrAbsent) {
          {kKilled, kOldBytes, kAbsent}, KilledBy({Kind::KilledInWrite, kBackupFiles, kMiddle})},
         {"killed right after the replacement's rename", "SIGKILL", Route::Replacing, {kKilled, kNewBytes, kComplete},
          KilledBy({Kind::KilledAfterRename, kEditedFiles})},
-        {"hard-linked: killed inside the in-place write at " + At(kMiddle), "SIGKILL", Route::InPlace,
-         {kKilled, CutAt(kMiddle), kComplete}, KilledBy({Kind::KilledInWrite, kEditedFiles, kMiddle}),
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+TEST(SaveUnderFaults, AKillDuringAnInPlaceWriteLeavesNoFewerBytesThanTheShorterText) {
+    for (std::size_t at : {std::size_t{0}, std::size_t{1}, kMiddle, NewSize() - 1})
+        RunFaultCase({"hard-linked: killed inside the in-place write at " + At(at), "SIGKILL", Route::InPlace,
+                      {kKilled, LeftByKillAt(at, HardLink), kComplete},
+                      KilledBy({Kind::KilledInWrite, kEditedFiles, at}), HardLink});
+    const FaultCase cases[] = {
+        {"hard-linked, LF only: killed inside the in-place write at " + At(kMiddle), "SIGKILL", Route::InPlace,
+         {kKilled, LeftByKillAt(kMiddle, HardLinkedLfOnly), kComplete},
+         KilledBy({Kind::KilledInWrite, kEditedFiles, kMiddle}), HardLinkedLfOnly},
+        {"hard-linked, shorter edit: killed inside the in-place write at " + At(kMiddle), "SIGKILL", Route::InPlace,
+         {kKilled, LeftByKillAt(kMiddle, HardLinkedShorterEdit), kComplete},
+         KilledBy({Kind::KilledInWrite, kEditedFiles, kMiddle}), HardLinkedShorterEdit},
+        {"hard-linked, no room set aside: killed inside the in-place write at " + At(kMiddle),
+         "SIGKILL, no fallocate", Route::InPlace, {kKilled, LeftByKillAt(kMiddle, HardLink, false), kComplete},
+         KilledBy(std::vector<Fault>{{Kind::ReserveUnsupported, kEditedFiles},
+                                     {Kind::KilledInWrite, kEditedFiles, kMiddle}}),
          HardLink},
     };
     for (const FaultCase& c : cases) RunFaultCase(c);
@@ -107,7 +171,12 @@ TEST(SaveUnderFaults, ARealSizeLimitedFileSystemLeavesTheFileOldOrTheBackupWhole
         {"file size limit 32 KiB: the backup is larger", "RLIMIT_FSIZE", Route::Replacing,
          {kStreamWriteError, kOldBytes, kAbsent}, UnderFileSizeLimit(kMiddle)},
         {"hard-linked, file size limit 64 KiB", "RLIMIT_FSIZE", Route::InPlace,
-         {kStreamWriteError, CutAt(kIniSize), kComplete}, UnderFileSizeLimit(kIniSize), HardLink},
+         {kStreamWriteError, kOldBytes, kComplete}, UnderFileSizeLimit(kIniSize), HardLink},
+        // Room for the old file alone: the new text, a page longer, cannot be set aside.
+        {"hard-linked, game folder on a 64 KiB disk", "tmpfs", Route::InPlace, {kStreamWriteError, kOldBytes, kComplete},
+         OnSmallTmpfs(gameFolder, 64 * 1024, HardLinkBeside)},
+        {"hard-linked, LF only, game folder on a 64 KiB disk", "tmpfs", Route::InPlace,
+         {kStreamWriteError, kOldBytes, kComplete}, OnSmallTmpfs(gameFolder, 64 * 1024, HardLinkBeside), LfOnly},
         // Room for the old file and half of the new one beside it.
         {"game folder on a 96 KiB disk", "tmpfs", Route::Replacing, {kStreamWriteError, kOldBytes, kComplete},
          OnSmallTmpfs(gameFolder, 96 * 1024)},
@@ -117,15 +186,43 @@ TEST(SaveUnderFaults, ARealSizeLimitedFileSystemLeavesTheFileOldOrTheBackupWhole
     for (const FaultCase& c : cases) RunFaultCase(c);
 }
 
-TEST(SaveUnderFaults, AnInPlaceWriteThatStopsLeavesTheOldBytesInTheBackup) {
+TEST(SaveUnderFaults, AnInPlaceWriteThatStopsPutsTheOldBytesBack) {
     for (std::size_t at : {std::size_t{0}, std::size_t{1}, kMiddle, NewSize() - 1}) {
         RunFaultCase({"hard-linked: write stops at " + At(at), "write seam", Route::InPlace,
-                      {kStreamWriteError, CutAt(at), kComplete},
+                      {kStreamWriteError, kOldBytes, kComplete},
                       ThroughSeam({{Kind::WriteStops, kEditedFiles, at}}), HardLink});
+        RunFaultCase({"hard-linked, LF only: write stops at " + At(at), "write seam", Route::InPlace,
+                      {kStreamWriteError, kOldBytes, kComplete},
+                      ThroughSeam({{Kind::WriteStops, kEditedFiles, at}}), HardLinkedLfOnly});
         RunFaultCase({"folder without room for a temporary file: write stops at " + At(at), "write seam, uid 65534",
-                      Route::InPlace, {kStreamWriteError, CutAt(at), kComplete},
+                      Route::InPlace, {kStreamWriteError, kOldBytes, kComplete},
                       ThroughSeamAsNobody({{Kind::WriteStops, kEditedFiles, at}}), FolderWithoutRoom});
     }
+    const FaultCase cases[] = {
+        {"hard-linked, no room set aside: write stops at " + At(kMiddle), "write seam, no fallocate", Route::InPlace,
+         {kStreamWriteError, kOldBytes, kComplete},
+         ThroughSeam({{Kind::ReserveUnsupported, kEditedFiles}, {Kind::WriteStops, kEditedFiles, kMiddle}}), HardLink},
+        {"hard-linked, shorter edit: write stops at " + At(kMiddle), "write seam", Route::InPlace,
+         {kStreamWriteError, kOldBytes, kComplete}, ThroughSeam({{Kind::WriteStops, kEditedFiles, kMiddle}}),
+         HardLinkedShorterEdit},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+// The old bytes to 4 KiB, the new text to the middle, the old bytes after it: as far as each write got.
+std::string PutBackAsFarAsItGot(const SaveScene& scene) {
+    const std::string expected =
+        scene.oldBytes.substr(0, 4096) + scene.newBytes.substr(4096, kMiddle - 4096) + scene.oldBytes.substr(kMiddle);
+    return ReadBytes(scene.iniPath) == expected ? "" : "the file is not as the two writes left it";
+}
+
+TEST(SaveUnderFaults, AFileWhoseOldBytesCannotBePutBackIsReportedWithItsBackup) {
+    const std::string incomplete = "Stream write error: <tmp>/game/UTEngine.ini may be incomplete; restore it from "
+                                   "<tmp>/program/Backup/UTEngine.ini.-14.03.2011 0,5-.ini";
+    RunFaultCase({"hard-linked: write stops at " + At(kMiddle) + ", putting back stops at " + At(4096), "write seam",
+                  Route::InPlace, {incomplete, "OTHER, " + At(kIniSize), kComplete},
+                  ThroughSeam({{Kind::WriteStops, kEditedFiles, kMiddle, 1}, {Kind::WriteStops, kEditedFiles, 4096, 2}}),
+                  HardLink, PutBackAsFarAsItGot});
 }
 
 TEST(SaveUnderFaults, AFileThatCannotBeReadStopsSaveBeforeItWritesAnything) {
@@ -143,6 +240,19 @@ TEST(SaveUnderFaults, AFileThatCannotBeReadStopsSaveBeforeItWritesAnything) {
              scene.OpenProgramFolderToEveryone();
              ASSERT_EQ(chmod(scene.iniPath.c_str(), 0), 0);
          }},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+TEST(SaveUnderFaults, AFifoASocketOrADeviceIsRefusedWithoutWaitingAndNothingIsWritten) {
+    const std::string refused = "Cannot open file <tmp>/game/UTEngine.ini: not a regular file";
+    const FaultCase cases[] = {
+        {"edited file now a FIFO", "mkfifo", Route::Unread, {refused, kNotRegular, kNoBackupFolder},
+         ThroughSeamWithHangGuard({}), ReplacedBy(MakeFifo)},
+        {"edited file now a socket", "bind", Route::Unread, {refused, kNotRegular, kNoBackupFolder},
+         ThroughSeamWithHangGuard({}), ReplacedBy(MakeSocket)},
+        {"edited file now a link to /dev/zero", "symlink", Route::Unread, {refused, kNotRegular, kNoBackupFolder},
+         ThroughSeamWithHangGuard({}), ReplacedBy([](const std::string& path) { return MakeLinkTo("/dev/zero", path); })},
     };
     for (const FaultCase& c : cases) RunFaultCase(c);
 }

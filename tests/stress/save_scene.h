@@ -38,6 +38,8 @@ public:
     SaveResult Save(FileIo& io);
     // Makes the file on disk hold bytes instead, as if another program had changed it after the Load.
     void ChangeFileOnDisk(const std::string& bytes);
+    // Makes the edited text shorter than the file on disk: its last lines are deleted.
+    void ShortenTheEdit();
     // Takes note of which file UTEngine.ini is (or that there is none), to tell afterwards whether Save
     // wrote that file or put a new one in its place.
     void NoteFileBeforeSave();
@@ -48,8 +50,9 @@ public:
 
     TempFolder root;
     std::string programDir, gameDir, iniPath, backupDir, backupName;
-    std::string oldBytes;  // the file on disk before Save, and what a complete backup holds
+    std::string oldBytes;  // the file on disk before Save; a complete backup holds its lines, each with CR LF
     std::string newBytes;  // the edited text
+    std::string secondName;  // a second name (hard link) of the edited file that a case made, if any
     HeadlessFileWindow window;
     TestPlatform platform;
     dev_t deviceBefore = 0;  // which file UTEngine.ini was, as NoteFileBeforeSave found it; 0, 0 for none
@@ -60,7 +63,8 @@ public:
 struct Observation {
     std::string error;      // as SaveResult
     std::string window;     // as SaveResult
-    std::string file;       // the edited file: "old bytes", "new bytes", "new text cut at N B", "missing", ...
+    std::string file;       // the edited file: "old bytes", "new bytes", "new text cut at N B", PartWay(...), ...
+    std::string size;       // its size, "N B", or "-" when it is missing or no regular file
     std::string identity;   // "same file", "new file" (one put in its place) or "no file"
     std::string backup;     // "complete", "absent", "no Backup folder", "partial, N B", ...
     std::string leftovers;  // names in the game or Backup folder that Save should not leave, or "none"
@@ -73,6 +77,13 @@ struct Observation {
 // Looks at the scene's folders; the error is shown with the temporary folder as "<tmp>/".
 Observation Observe(const SaveScene& scene, const SaveResult& result);
 
+// How an in-place write that was stopped part way left the file: the new text up to newPart bytes (as far as
+// it matches), the old text after it, and NUL bytes up to size where room was set aside beyond the old end.
+std::string PartWay(std::size_t newPart, std::size_t size);
+
+// The words Observe uses for a file as it would find bytes there.
+std::string DescribeFile(const SaveScene& scene, const std::string& bytes);
+
 // The words SaveResult and Observe use.
 inline const std::string kKept = "kept";
 inline const std::string kChanged = "changed";
@@ -80,6 +91,7 @@ inline const std::string kNotSeen = "not seen";
 inline const std::string kOldBytes = "old bytes";
 inline const std::string kNewBytes = "new bytes";
 inline const std::string kMissing = "missing";
+inline const std::string kNotRegular = "no regular file";
 inline const std::string kSameFile = "same file";
 inline const std::string kNewFile = "new file";
 inline const std::string kNoFile = "no file";

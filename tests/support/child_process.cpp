@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -33,6 +34,27 @@ std::string ReadAllFrom(int fd) {
 }
 
 std::string SystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// How a child that wrote no report ended, from waitpid's status.
+std::string HowItEnded(int status) {
+    if (WIFSIGNALED(status)) return " (ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+    if (WIFEXITED(status)) return " (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+    return "";
+}
+
+// Sets RLIMIT_FSIZE to limit; empty when it worked, else why not.
+std::string LimitFileSize(off_t limit) {
+    const rlimit rl{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    return setrlimit(RLIMIT_FSIZE, &rl) == 0 ? std::string() : SystemError("setrlimit(RLIMIT_FSIZE)");
+}
+
+// The process's mapped size now, from /proc/self/statm (its first number, in pages).
+std::size_t MappedBytes() {
+    std::ifstream statm("/proc/self/statm", std::ios::binary);
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 // The child's side: prepare (an empty text when it worked, else why not), then the body. Never returns.
 [[noreturn]] void RunChild(int fd, const std::function<std::string()>& prepare, const std::function<std::string()>& body) {
@@ -73,7 +95,7 @@ ChildResult RunInChild(const std::function<std::string()>& prepare, const std::f
     int status = 0;
     waitpid(pid, &status, 0);
     if (report.empty()) {
-        result.skipReason = "the child process ended without a report";
+        result.skipReason = "the child process ended without a report" + HowItEnded(status);
     } else if (report[0] == 'S') {
         result.skipReason = report.substr(1);
     } else {
@@ -106,8 +128,35 @@ ChildResult RunWithFileSizeLimit(off_t limit, const std::function<std::string()>
         [limit] {
             // Without this the kernel ends the process instead of failing the write.
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit rl{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-            if (setrlimit(RLIMIT_FSIZE, &rl) != 0) return SystemError("setrlimit(RLIMIT_FSIZE)");
+            return LimitFileSize(limit);
+        },
+        body);
+}
+
+ChildResult RunWithFileSizeLimitAndItsSignal(off_t limit, const std::function<std::string()>& body) {
+    return RunInChild(
+        [limit] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            return LimitFileSize(limit);
+        },
+        body);
+}
+
+ChildResult RunWithMemoryLimit(std::size_t extraBytes, const std::function<std::string()>& body) {
+    return RunInChild(
+        [extraBytes] {
+            const rlim_t limit = MappedBytes() + extraBytes;
+            const rlimit rl{limit, limit};
+            return setrlimit(RLIMIT_AS, &rl) == 0 ? std::string() : SystemError("setrlimit(RLIMIT_AS)");
+        },
+        body);
+}
+
+ChildResult RunWithHangGuard(unsigned seconds, const std::function<std::string()>& body) {
+    return RunInChild(
+        [seconds] {
+            std::signal(SIGALRM, SIG_DFL);
+            alarm(seconds);
             return std::string();
         },
         body);

@@ -21,7 +21,21 @@ ChildResult RunInChildProcess(const std::function<std::string()>& body);
 ChildResult RunAsNobody(const std::function<std::string()>& body);
 
 // Runs body in a child that may not make any file larger than limit bytes; such a write fails with EFBIG.
+// The child ignores SIGXFSZ first, as a test of the raw calls needs.
 ChildResult RunWithFileSizeLimit(off_t limit, const std::function<std::string()>& body);
+
+// The same, with SIGXFSZ back at its default, which ends the process: whatever the body survives, it survives
+// by what the program itself does about the signal.
+ChildResult RunWithFileSizeLimitAndItsSignal(off_t limit, const std::function<std::string()>& body);
+
+// Runs body in a child that may map no more than extraBytes beyond what it has mapped when it starts
+// (RLIMIT_AS): an allocation past that fails. Not under AddressSanitizer, which maps far more than it uses.
+ChildResult RunWithMemoryLimit(std::size_t extraBytes, const std::function<std::string()>& body);
+
+// Runs body in a child that SIGALRM ends after seconds: a call that blocks for good shows as a child that
+// ended without a report (ran is false, and skipReason says how it ended), which a test must not take as a
+// skip. A guard against hanging the test run, never a measure of speed.
+ChildResult RunWithHangGuard(unsigned seconds, const std::function<std::string()>& body);
 
 // Runs body in a child with its own mount namespace, in which a tmpfs of sizeBytes is mounted on folder.
 ChildResult RunOnSmallDisk(const std::string& folder, std::size_t sizeBytes, const std::function<std::string()>& body);

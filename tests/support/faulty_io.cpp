@@ -57,17 +57,39 @@ WriteResult FaultyIo::Write(FileHandle file, std::string_view bytes) {
     return result;
 }
 
-IoStatus FaultyIo::Sync(FileHandle file) {
+void FaultyIo::EndWriting(FileHandle file) {
     const std::string path = PathOf(file);
-    const Fault* fails = Match(path, Fault::Kind::SyncFails);
     for (std::size_t i = 0; i < faults_.size(); ++i)
         if (Hits(faults_[i], path)) progress_[i].flushed = true;
+}
+
+IoStatus FaultyIo::Sync(FileHandle file) {
+    const Fault* fails = Match(PathOf(file), Fault::Kind::SyncFails);
+    EndWriting(file);
     return fails ? IoStatus::Failed : FileIo::Sync(file);
 }
 
-IoStatus FaultyIo::Rename(const std::string& from, const std::string& to) {
+IoStatus FaultyIo::Rewind(FileHandle file) {
+    EndWriting(file);
+    return FileIo::Rewind(file);
+}
+
+IoStatus FaultyIo::Reserve(FileHandle file, std::uint64_t size) {
+    if (Match(PathOf(file), Fault::Kind::ReserveUnsupported, true)) return IoStatus::Unsupported;
+    return FileIo::Reserve(file, size);
+}
+
+IoStatus FaultyIo::RenameWithFaults(const std::string& to, const std::function<IoStatus()>& rename) {
     if (Match(to, Fault::Kind::RenameFails, true)) return IoStatus::Failed;
-    const IoStatus result = FileIo::Rename(from, to);
+    const IoStatus result = rename();
     if (result == IoStatus::Done && Match(to, Fault::Kind::KilledAfterRename, true)) KillThisProcess();
     return result;
+}
+
+IoStatus FaultyIo::Rename(const std::string& from, const std::string& to) {
+    return RenameWithFaults(to, [&] { return FileIo::Rename(from, to); });
+}
+
+IoStatus FaultyIo::RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    return RenameWithFaults(to, [&] { return FileIo::RenameWithoutReplacing(from, to); });
 }

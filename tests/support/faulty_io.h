@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,10 @@ struct Fault {
     enum class Kind {
         WriteStops,         // atByte bytes reach the file, then the disk is full
         SyncFails,          // the flush to disk reports an I/O error
-        RenameFails,        // the rename over the file reports an I/O error
-        KilledInWrite,      // atByte bytes reach the file, then the process is killed
-        KilledAfterRename,  // the rename over the file is done, then the process is killed
+        RenameFails,         // the rename over the file, or to a name that must be free, reports an I/O error
+        KilledInWrite,       // atByte bytes reach the file, then the process is killed
+        KilledAfterRename,   // the rename over the file is done, then the process is killed
+        ReserveUnsupported,  // the file system cannot set room aside for a file (it has no fallocate)
     };
     Kind kind;
     // The files it hits: those whose path starts with the double's folder followed by this; empty for all.
@@ -35,9 +38,13 @@ public:
     WriteResult Write(FileHandle file, std::string_view bytes) override;
     IoStatus Sync(FileHandle file) override;
     IoStatus Rename(const std::string& from, const std::string& to) override;
+    IoStatus RenameWithoutReplacing(const std::string& from, const std::string& to) override;
+    IoStatus Reserve(FileHandle file, std::uint64_t size) override;
+    IoStatus Rewind(FileHandle file) override;
 
 private:
-    // How far the current writing of a fault's files has got. A writing ends with its flush, so the next
+    // How far the current writing of a fault's files has got. A writing ends with its flush, or when the writer
+    // goes back to the start of the file to write it anew (as it does to put old bytes back), so the next
     // write to them starts the next writing.
     struct Progress {
         int writing = 0;
@@ -49,6 +56,10 @@ private:
     // anyWriting), or none.
     const Fault* Match(const std::string& path, Fault::Kind kind, bool anyWriting = false) const;
     const Progress& ProgressOf(const Fault& fault) const;
+    // Ends the current writing of every fault's files that the open file is one of.
+    void EndWriting(FileHandle file);
+    // The rename's faults, around the system's rename.
+    IoStatus RenameWithFaults(const std::string& to, const std::function<IoStatus()>& rename);
 
     std::vector<Fault> faults_;
     std::string folder_;

@@ -21,11 +21,12 @@ std::string TextOf(const fs::path& path) {
 
 }  // namespace
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder(const std::string& parent) {
     std::random_device seed;
     std::mt19937_64 random(seed());
+    const fs::path under = parent.empty() ? fs::temp_directory_path() : PathOf(parent);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path folder = fs::temp_directory_path() / ("prismvale-test-" + std::to_string(random()));
+        const fs::path folder = under / ("prismvale-test-" + std::to_string(random()));
         if (fs::create_directory(folder)) {
             path_ = TextOf(folder / "");
             return;

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "files/platform.h"
-#include "files/windows/date_picture.h"
 #include "support/temp_folder.h"
 #include "windows_files.h"
 
@@ -53,22 +52,24 @@ TEST(WindowsPlatform, ClockGivesTheLocalDateAndTimeWithMilliseconds) {
     EXPECT_LT(now.millisecond, 1000);
 }
 
-TEST(DatePicture, BecomesTheBackupNamesDatePattern) {
+// The system's own formatter writes the date by a Windows date picture; these pictures hold no names, so
+// the result is the same in every language.
+TEST(WindowsPlatform, FormatDateWritesTheDateByAWindowsPicture) {
     const struct {
         const char* picture;
-        const char* pattern;
+        LocalDateTime when;
+        const char* text;
     } cases[] = {
-        {"dd.MM.yyyy", "%d.%m.%Y"},          // German
-        {"M/d/yyyy", "%-m/%-d/%Y"},          // US English
-        {"dd/MM/yy", "%d/%m/%y"},
-        {"yyyy-MM-dd", "%Y-%m-%d"},
-        {"d. M. y", "%-d. %-m. %-y"},
-        {"yyyy'年'M'月'd'日'", "%Y\xE5\xB9\xB4%-m\xE6\x9C\x88%-d\xE6\x97\xA5"},  // quoted text, kept as it stands
-        {"dd 'de' MMMM", "%d de %m"},        // a month name becomes its number
-        {"'It''s' d", "It's %-d"},           // two quotes inside quotes are one
-        {"gg yyyy 100%", " %Y 100%%"},       // no era; a per cent sign stays one
+        {"dd.MM.yyyy", {2011, 3, 14}, "14.03.2011"},  // German
+        {"M/d/yyyy", {2011, 3, 4}, "3/4/2011"},       // US English
+        {"M/d/yyyy", {2011, 12, 24}, "12/24/2011"},
+        {"dd/MM/yy", {2009, 1, 5}, "05/01/09"},
+        {"yyyy-MM-dd", {2011, 3, 14}, "2011-03-14"},
+        {"yyyy'\xE5\xB9\xB4'M'\xE6\x9C\x88'd'\xE6\x97\xA5'", {2011, 3, 14},
+         "2011\xE5\xB9\xB4" "3\xE6\x9C\x88" "14\xE6\x97\xA5"},  // quoted text, kept as it stands
+        {"'It''s' d", {2011, 3, 14}, "It's 14"},                  // two quotes inside quotes are one
     };
-    for (const auto& c : cases) EXPECT_EQ(PatternOfDatePicture(c.picture), c.pattern) << c.picture;
+    for (const auto& c : cases) EXPECT_EQ(SystemPlatform().FormatDate(c.when, c.picture), c.text) << c.picture;
 }
 
 }  // namespace

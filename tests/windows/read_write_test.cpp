@@ -39,8 +39,9 @@ TEST(WindowsFiles, DevicesAndPipesAreNeitherReadNorWritten) {
     const PipeServer server(pipe);
     ASSERT_TRUE(server.IsOpen());
     for (const std::string& path : {std::string("NUL"), std::string("CON"), std::string("\\\\.\\NUL"), pipe}) {
-        EXPECT_EQ(ReadResult(path), "Cannot open file " + path) << path;
-        EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew); }), "Cannot create file " + path) << path;
+        EXPECT_EQ(ReadResult(path), "Cannot open file " + path + ": not a regular file") << path;
+        EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew); }), "Cannot create file " + path + ": not a regular file")
+            << path;
     }
 }
 

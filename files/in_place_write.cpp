@@ -1,0 +1,63 @@
+#include "files/in_place_write.h"
+
+#include <algorithm>
+
+#include "files/file_system.h"
+#include "files/read_file.h"
+#include "files/write_all.h"
+#include "settings/exceptions.h"
+
+namespace {
+
+// Writes bytes from the start of the file and cuts it to their size; changed counts the bytes written so far,
+// which are the only ones that can differ from the old file's.
+bool Overwrite(FileHandle file, std::string_view bytes, FileIo& io, std::size_t& changed) {
+    // Room for all the new bytes first: a full disk or a file-size limit fails here, before anything changed.
+    // A file system that cannot set room aside is written all the same; a failure is then undone below.
+    if (io.Reserve(file, bytes.size()) == IoStatus::Failed) return false;
+    if (!WriteAll(file, bytes, io, changed)) return false;
+    if (io.SetSize(file, bytes.size()) != IoStatus::Done) return false;
+    return io.Sync(file) != IoStatus::Failed;
+}
+
+// Gives the file its old size and writes the old bytes back over the changed ones; false when that fails too.
+bool PutBack(FileHandle file, std::string_view old, std::size_t changed, FileIo& io) {
+    // The size first: it drops what the reserve or the new bytes added beyond the old end, and never needs room.
+    if (io.SetSize(file, old.size()) != IoStatus::Done || io.Rewind(file) != IoStatus::Done) return false;
+    std::size_t restored = 0;
+    if (!WriteAll(file, old.substr(0, std::min(changed, old.size())), io, restored)) return false;
+    return io.Sync(file) != IoStatus::Failed;
+}
+
+}  // namespace
+
+void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes, FileIo& io) {
+    // The raw bytes as they are, not the lines: what is put back must be the very file that was there. Read
+    // before the file is opened for writing, which on Windows lets no other opening of it read it.
+    const std::string old = ReadFileBytes(path, NulByte::IsData);
+    OpenFile file = OpenFile::ForWritingInPlace(target);
+    if (!file.IsOpen()) throw EFCreateError(path);
+    if (!file.IsRegularFile()) throw EFCreateError(path, "not a regular file");
+    std::size_t changed = 0;
+    if (!Overwrite(file.Handle(), bytes, io, changed)) {
+        if (!PutBack(file.Handle(), old, changed, io)) throw EIncompleteFile(path);
+        throw EWriteError();
+    }
+    if (!file.Close()) throw EWriteError();
+}
+
+IoStatus WriteNewFileInPlace(const std::string& path, const std::string& target, std::string_view bytes,
+                             FileIo& io) {
+    NewFile made = CreateNewFile(target);
+    if (made.status == IoStatus::Exists) return IoStatus::Exists;
+    if (made.status != IoStatus::Done) throw EFCreateError(path);
+    std::size_t written = 0;
+    const bool complete = WriteAll(made.file.Handle(), bytes, io, written) &&
+                          io.Sync(made.file.Handle()) != IoStatus::Failed && made.file.Close();
+    if (!complete) {
+        made.file.Close();
+        RemoveFile(target);
+        throw EWriteError();
+    }
+    return IoStatus::Done;
+}

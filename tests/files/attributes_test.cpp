@@ -1,0 +1,73 @@
+// A replacement takes over the replaced file's extended attributes and POSIX access control list. Where the
+// temporary folder's file system keeps neither, a folder in the build tree is tried; the test says why when
+// no folder can hold them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <sys/xattr.h>
+
+#include "file_facts.h"
+#include "files/safe_write.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Attributes = std::map<std::string, std::string>;
+
+// Every extended attribute of the file, name by name, the access control list (system.posix_acl_access)
+// included.
+Attributes AttributesOf(const std::string& path) {
+    Attributes attributes;
+    std::string names(65536, '\0');
+    const ssize_t length = listxattr(path.c_str(), names.data(), names.size());
+    names.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        const std::string name = names.c_str() + at;
+        std::string value(65536, '\0');
+        const ssize_t size = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        attributes[name] = size < 0 ? "(unreadable)" : value.substr(0, static_cast<std::size_t>(size));
+    }
+    return attributes;
+}
+
+// Gives the file a user attribute and an access control list of two more entries; why not, when it cannot.
+std::string GiveAttributes(const std::string& path) {
+    const std::string note = "kept by Save";
+    if (setxattr(path.c_str(), "user.prismvale.note", note.data(), note.size(), 0) != 0)
+        return "its file system keeps no user attributes";
+    const std::string command = "setfacl -m u:12345:r--,g:23456:rw- '" + path + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return "setfacl failed (package acl missing, or no ACL support)";
+    return "";
+}
+
+TEST(SafeWriteAttributes, AReplacementKeepsTheExtendedAttributesAndTheAccessControlList) {
+    const std::string buildTree = std::filesystem::path(FILES_TESTS_BINARY).parent_path().string();
+    std::string whyNot;
+    for (const std::string& parent : {std::string(), buildTree}) {
+        TempFolder folder(parent);
+        const std::string path = folder.Path() + "UTEngine.ini";
+        WriteBytes(path, "[Engine]\r\nBloom=True\r\n");
+        const std::string why = GiveAttributes(path);
+        if (!why.empty()) {
+            whyNot += folder.Path() + ": " + why + "; ";
+            continue;
+        }
+        const Attributes before = AttributesOf(path);
+        ASSERT_EQ(before.count("user.prismvale.note"), 1u);
+        ASSERT_EQ(before.count("system.posix_acl_access"), 1u);
+        const struct stat old = StatOf(path);
+        WriteFileSafely(path, "[Engine]\r\nBloom=FALSE\r\n");
+        EXPECT_EQ(ReadBytes(path), "[Engine]\r\nBloom=FALSE\r\n");
+        EXPECT_NE(StatOf(path).st_ino, old.st_ino) << "the file was to be replaced, not written in place";
+        EXPECT_EQ(StatOf(path).st_mode, old.st_mode);
+        EXPECT_EQ(AttributesOf(path), before);
+        return;
+    }
+    GTEST_SKIP() << "no folder here keeps extended attributes and access control lists: " << whyNot;
+}
+
+}  // namespace
