@@ -5,6 +5,8 @@
 
 #include <string>
 
+class QWidget;
+
 // What the window does the operating system's way. Written once per system: ui/posix/native.cpp and
 // ui/windows/native.cpp, chosen by CMake.
 
@@ -24,3 +26,8 @@ QStringList ArgumentTexts(int argc, char** argv);
 
 // The path of the argument that reads as text, held as the file commands hold paths.
 std::string ArgumentPath(int argc, char** argv, const QString& text);
+
+// Gives the shown main window a single border that cannot be dragged, with minimise and maximise buttons.
+// Qt gives a window of fixed size on Windows a sizing border and no maximise button; on POSIX systems the
+// window manager decides.
+void UseFixedSingleBorder(QWidget& window);

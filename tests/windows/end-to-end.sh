@@ -76,13 +76,16 @@ for _ in $(seq 300); do
 done
 if [[ -z "$window" ]]; then echo "end-to-end: the window did not come up" >&2; kill "$desktop"; exit 1; fi
 sleep 3  # drawn whole
-[[ -z "$shot" ]] || import -window root -crop 820x560+330+320 +repage "$shot"
 # On a Wine desktop the window's frame is part of it: the client area (798 x 515) sits inside the border and
-# below the caption. "Save" is 75 x 25 at 120, 456 in the client area; the click lands in its middle.
+# below the caption.
 eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
+top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
 border=$(((WIDTH - 798) / 2))
 caption=$((HEIGHT - 515 - border))
-echo "end-to-end: window ${WIDTH}x${HEIGHT} at $X,$Y; client area at $((X + border)),$((Y + caption))"
+echo "end-to-end: window ${WIDTH}x${HEIGHT} at $left,$top; client area at $((left + border)),$((top + caption))"
+[[ -z "$shot" ]] || import -window root -crop "$((WIDTH + 16))x$((HEIGHT + 16))+$((left - 8))+$((top - 8))" +repage "$shot"
+# "Save" is 75 x 25 at 120, 456 in the client area; the click lands in its middle.
 xdotool mousemove --window "$window" $((border + 157)) $((caption + 468)) click 1
 for _ in $(seq 100); do
   [[ -n "$(ls -A "$work/Prismvale/Backup" 2>/dev/null)" ]] && break

@@ -25,3 +25,5 @@ std::string ArgumentPath(int argc, char** argv, const QString& text) {
         if (QString::fromLocal8Bit(argv[i]) == text) return argv[i];
     return PathOfText(text);
 }
+
+void UseFixedSingleBorder(QWidget&) {}
