@@ -19,8 +19,13 @@ namespace {
 using OpenDialogTest = WindowTest;
 
 
+// How long a dialog may stay open before a test counts as stuck. Not a measure of speed: on a loaded
+// machine (two cores, a sanitized build, tests side by side) the dialog reads its folder in the background
+// for several seconds.
+constexpr int kStuckDialogMs = 60000;
+
 // A test that fails to close the dialog must not hang: whatever modal dialog is open then is rejected.
-void CloseAnyDialogAfter(int ms) {
+void CloseAnyDialogAfter(int ms = kStuckDialogMs) {
     QTimer::singleShot(ms, qApp, [] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             ADD_FAILURE() << "the dialog was still open";
@@ -102,7 +107,7 @@ TEST_F(OpenDialogTest, TheRealDialogStartsInTheInitialFolderAndTakesATypedMissin
         TypeName(dialog, QStringLiteral("missing.ini"));
     });
     poll.start(20);
-    CloseAnyDialogAfter(5000);
+    CloseAnyDialogAfter();
     const std::optional<std::string> chosen = form_->ChooseFile();
     EXPECT_EQ(shown, &form_->OpenDialog1->Dialog());
     EXPECT_EQ(shownIn, QDir(folder_.path()).absolutePath());
@@ -121,7 +126,7 @@ TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
         TypeName(dialog, QStringLiteral("Other.ini"));
     });
     poll.start(20);
-    CloseAnyDialogAfter(5000);
+    CloseAnyDialogAfter();
     ASSERT_EQ(form_->ChooseFile(), std::optional<std::string>(NativePath(folder_.filePath("Other.ini"))));
 
     QFileDialog* first = &form_->OpenDialog1->Dialog();
@@ -138,7 +143,7 @@ TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
         dialog->reject();
     });
     poll2.start(20);
-    CloseAnyDialogAfter(5000);
+    CloseAnyDialogAfter();
     EXPECT_EQ(form_->ChooseFile(), std::nullopt);
     EXPECT_EQ(shown, first);
     EXPECT_EQ(FileDialogsOf(form_).size(), 1);
@@ -184,7 +189,7 @@ TEST_F(OpenDialogTest, TheCompletionListClosesWithTheDialog) {
             }
         });
         poll.start(20);
-        CloseAnyDialogAfter(5000);
+        CloseAnyDialogAfter();
         form_->ChooseFile();
         ASSERT_TRUE(listShown) << "the completion list never came up";
         QApplication::processEvents();
@@ -201,7 +206,7 @@ TEST_F(OpenDialogTest, CancellingTheRealDialogGivesNothing) {
         dialog->reject();
     });
     poll.start(20);
-    CloseAnyDialogAfter(5000);
+    CloseAnyDialogAfter();
     EXPECT_EQ(form_->ChooseFile(), std::nullopt);
 }
 
