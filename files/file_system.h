@@ -8,7 +8,7 @@
 
 // The operating system's file calls that the reader and the safe writer are built on. The policy over them is
 // the same everywhere and lives beside this header; files/posix/ implements these declarations for POSIX
-// systems, and a layer for another system implements the same ones.
+// systems, files/windows/ for Windows.
 
 // How reading a whole file ended.
 enum class ReadStatus {

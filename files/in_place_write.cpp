@@ -32,11 +32,12 @@ bool PutBack(FileHandle file, std::string_view old, std::size_t changed, FileIo&
 }  // namespace
 
 void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes, FileIo& io) {
+    // The raw bytes as they are, not the lines: what is put back must be the very file that was there. Read
+    // before the file is opened for writing, which on Windows lets no other opening of it read it.
+    const std::string old = ReadFileBytes(path, NulByte::IsData);
     OpenFile file = OpenFile::ForWritingInPlace(target);
     if (!file.IsOpen()) throw EFCreateError(path);
     if (!file.IsRegularFile()) throw EFCreateError(path, "not a regular file");
-    // The raw bytes as they are, not the lines: what is put back must be the very file that was there.
-    const std::string old = ReadFileBytes(path, NulByte::IsData);
     std::size_t changed = 0;
     if (!Overwrite(file.Handle(), bytes, io, changed)) {
         if (!PutBack(file.Handle(), old, changed, io)) throw EIncompleteFile(path);

@@ -1,12 +1,14 @@
 #include "files/options_file.h"
 
 #include "files/line_files.h"
+#include "files/options_text.h"
 #include "files/read_file.h"
+#include "files/safe_write.h"
 
 std::string OptionsFilePath(const std::string& exeDir) { return exeDir + "Options.ini"; }
 
 std::optional<std::string> ReadRememberedFolder(const std::string& path) {
-    std::string bytes = ReadFileBytes(path, NulByte::IsData);
+    std::string bytes = OptionsTextOf(ReadFileBytes(path, NulByte::IsData));
     // A file written part way or by another program must not make every start and every Load fail.
     if (bytes.find('\0') != std::string::npos) return std::nullopt;
     TStringList lines;
@@ -18,5 +20,5 @@ std::optional<std::string> ReadRememberedFolder(const std::string& path) {
 void WriteRememberedFolder(const std::string& path, const std::string& folder, FileIo& io) {
     TStringList options;
     options.Add(folder);
-    SaveToFile(options, path, io);
+    WriteFileSafely(path, OptionsBytesOf(options.Text()), io);
 }

@@ -5,7 +5,8 @@
 
 #include "files/file_io.h"
 
-// Options.ini beside the program: one line, the folder of the file the Load command last opened.
+// Options.ini beside the program: one line, the folder of the file the Load command last opened, in the form
+// that options_text.h gives.
 
 // The options file's full path in the program's folder.
 std::string OptionsFilePath(const std::string& exeDir);

@@ -4,7 +4,8 @@
 
 // The operating system as the file commands see it. Tests derive from SystemPlatform and replace
 // what they need (the program's path, the clock, the regional formats). SystemPlatform is written once
-// per system: files/posix/system_platform.cpp, program_folders.cpp and format_date.cpp for POSIX systems.
+// per system: files/posix/system_platform.cpp, program_folders.cpp and format_date.cpp for POSIX systems,
+// files/windows/system_platform.cpp, program_folders.cpp and format_date.cpp for Windows.
 
 // What separates the folders of a path; the one place the program takes it from.
 #ifdef _WIN32
@@ -19,7 +20,9 @@ struct LocalDateTime {
 };
 
 struct RegionalSettings {
-    std::string shortDateFormat = "%m/%d/%y";  // as the C library's date format: %d, %m, %Y, %Ey, %Od, %b, ...
+    // In the platform's own date format, which FormatDate takes: the C library's on POSIX systems (%d, %m,
+    // %Y, %Ey, %Od, %b, ...), Windows' date picture on Windows (dd.MM.yyyy, M/d/yyyy, ...).
+    std::string shortDateFormat = "%m/%d/%y";
     std::string decimalSeparator = ".";
 };
 

@@ -1,7 +1,6 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabBar>
@@ -19,6 +18,7 @@
 #include "ui/hints.h"
 #include "ui/layout.h"
 #include "ui/memo_lines.h"
+#include "ui/native.h"
 #include "ui/setting_description.h"
 #include "ui/setting_rows.h"
 #include "ui/shortcuts.h"
@@ -28,8 +28,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-QString FromFileSystem(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -335,12 +333,12 @@ TStrings& TForm1::MessageLines() { return *memo2Lines_; }
 
 void TForm1::SetProgramFolder(const std::string& folder) {
     ExeDir = folder;
-    Label1->SetCaption(FromFileSystem("Running from: " + ExeDir));
+    Label1->SetCaption(PathText("Running from: " + ExeDir));
 }
 
 void TForm1::ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) {
     IniFileName = path;
-    statusPanel_->setText(FromFileSystem(statusText));
+    statusPanel_->setText(PathText(statusText));
     Memo1->Lines().Assign(std::move(lines));
     ParseSettings();
 }

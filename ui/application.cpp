@@ -9,6 +9,7 @@
 #include "ui/appearance.h"
 #include "ui/command_line.h"
 #include "ui/error_box.h"
+#include "ui/native.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int RunApplication(int argc, char** argv, const FormFactory& createForm) {
         }
         if (Form1) {                           // 4. Run
             Form1->show();
+            UseFixedSingleBorder(*Form1);
             QApplication::exec();
         }
     } catch (const Exception& e) {

@@ -2,10 +2,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
+
+#include "ui/native.h"
 
 namespace {
 
@@ -25,20 +26,6 @@ struct Parser {
     }
     QCommandLineParser parser;
 };
-
-QStringList Decoded(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
-// The bytes of the argument that reads as `decoded`: a file name is taken byte for byte, even where it is not
-// valid text in the user's encoding.
-std::string ArgumentBytes(int argc, char** argv, const QString& decoded) {
-    for (int i = argc - 1; i > 0; --i)
-        if (QString::fromLocal8Bit(argv[i]) == decoded) return argv[i];
-    return QFile::encodeName(decoded).toStdString();
-}
 
 CommandLine Mistake(const QString& what) {
     const QString program = QCoreApplication::arguments().value(0, QStringLiteral("prismvale"));
@@ -61,13 +48,13 @@ CommandLine Answer(const QString& text) {
 
 bool AsksForHelpOrVersion(int argc, char** argv) {
     Parser p;
-    p.parser.parse(Decoded(argc, argv));
+    p.parser.parse(ArgumentTexts(argc, argv));
     return p.parser.isSet(QStringLiteral("help")) || p.parser.isSet(QStringLiteral("version"));
 }
 
 CommandLine ReadCommandLine(int argc, char** argv) {
     Parser p;
-    const bool understood = p.parser.parse(Decoded(argc, argv));
+    const bool understood = p.parser.parse(ArgumentTexts(argc, argv));
     if (p.parser.isSet(QStringLiteral("help"))) return Answer(p.parser.helpText());
     if (p.parser.isSet(QStringLiteral("version")))
         return Answer(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
@@ -76,7 +63,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     const QStringList files = p.parser.positionalArguments();
     if (files.size() > 1) return Mistake(QStringLiteral("Only one file can be opened."));
     CommandLine command;
-    if (!files.isEmpty()) command.file = ArgumentBytes(argc, argv, files.first());
+    if (!files.isEmpty()) command.file = ArgumentPath(argc, argv, files.first());
     return command;
 }
 

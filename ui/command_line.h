@@ -17,7 +17,7 @@
 // to standard error and the program ends with 2.
 struct CommandLine {
     bool startsWindow = true;
-    std::optional<std::string> file;  // the file system's bytes, exactly as given
+    std::optional<std::string> file;  // as given, held as the file commands hold paths (ui/native.h)
     // When no window starts: what to print, on standard output for exit code 0, on standard error for 2.
     QString answer;
     int exitCode = 0;

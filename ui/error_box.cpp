@@ -1,9 +1,10 @@
 #include "ui/error_box.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
+
+#include "ui/native.h"
 
 namespace ErrorBox {
 namespace {
@@ -23,8 +24,8 @@ void Show(std::string_view message) noexcept {
         const QPointer<QWidget> focus = QApplication::focusWidget();
         QWidget* parent = QApplication::activeWindow();
         QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                        // The messages carry file-system paths: decode them as the file system names them.
-                        QFile::decodeName(QByteArray::fromStdString(BoxText(message))), QMessageBox::Ok, parent);
+                        // The messages carry paths: decode them as the file commands hold them.
+                        PathText(BoxText(message)), QMessageBox::Ok, parent);
         box.setWindowModality(Qt::ApplicationModal);
         if (activeRecorder) {
             activeRecorder->Record({box.text(), box.windowTitle(), box.icon(), box.standardButtons(),

@@ -3,8 +3,9 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include "ui/native.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ std::optional<QString> nextFileName;
 
 }  // namespace
 
-OpenDialog::OpenDialog(QWidget* parent) : QObject(parent), window_(parent) {}
+OpenDialog::OpenDialog(QWidget* parent) : QObject(parent), window_(parent), initialDir_(DesignInitialDir()) {}
 
 OpenDialog::~OpenDialog() { delete dialog_; }
 
@@ -38,7 +39,7 @@ QFileDialog& OpenDialog::Dialog() {
 
 const QStringList& OpenDialog::Filters() {
     static const QStringList filters = {QStringLiteral("UTEngine.ini (UTEngine.ini)"), QStringLiteral("*.ini (*.ini)"),
-                                        QStringLiteral("All (*)")};
+                                        QStringLiteral("All (%1)").arg(AllFilesPattern())};
     return filters;
 }
 
@@ -51,11 +52,11 @@ std::optional<std::string> OpenDialog::Execute() {
         const QString name = *nextFileName;
         nextFileName.reset();
         if (name.isEmpty()) return std::nullopt;
-        return QFile::encodeName(name).toStdString();
+        return PathOfText(name);
     }
     QFileDialog& dialog = Dialog();
     if (!initialDir_.empty()) {
-        const QString folder = QFile::decodeName(QByteArray::fromStdString(initialDir_));
+        const QString folder = PathText(initialDir_);
         if (QFileInfo(folder).isDir()) dialog.setDirectory(folder);
     }
     if (!lastConfirmedName_.isEmpty()) dialog.selectFile(lastConfirmedName_);
@@ -63,5 +64,5 @@ std::optional<std::string> OpenDialog::Execute() {
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     lastConfirmedName_ = QFileInfo(chosen.first()).fileName();
-    return QFile::encodeName(QDir::toNativeSeparators(chosen.first())).toStdString();
+    return PathOfText(QDir::toNativeSeparators(chosen.first()));
 }

@@ -14,7 +14,7 @@
 // desktop's, and is kept, so each later run starts with the filter and file name confirmed last. Filters
 // shown "UTEngine.ini", "*.ini" and "All" (patterns hidden; "All" matches every file), the first selected
 // at first; no default suffix is forced; a typed name of a missing file is returned as typed. Paths are
-// the file system's bytes.
+// held as the file commands hold them (ui/native.h).
 class OpenDialog final : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +22,8 @@ public:
     explicit OpenDialog(QWidget* parent = nullptr);
     ~OpenDialog() override;
 
-    // The folder the next run starts in (InitialDir); the user's home folder until it is set.
+    // The folder the next run starts in (InitialDir): at first the design folder (C:\ on Windows; on POSIX
+    // systems none, which starts in the user's home folder).
     void SetInitialDir(const std::string& folder);
     const std::string& InitialDir() const { return initialDir_; }
 

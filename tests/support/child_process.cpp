@@ -173,12 +173,3 @@ ChildResult RunOnSmallDisk(const std::string& folder, std::size_t sizeBytes, con
         },
         body);
 }
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "no error";
-}

@@ -4,6 +4,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "support/error_of.h"
+
 // Failures that root never meets (no access, a full disk) happen for real in a forked child that has given
 // up what protects it. The child's body returns a text that the test then checks.
 struct ChildResult {
@@ -38,8 +40,6 @@ ChildResult RunWithHangGuard(unsigned seconds, const std::function<std::string()
 // Runs body in a child with its own mount namespace, in which a tmpfs of sizeBytes is mounted on folder.
 ChildResult RunOnSmallDisk(const std::string& folder, std::size_t sizeBytes, const std::function<std::string()>& body);
 
-// The message of the program's exception that action raises, or "no error".
-std::string ErrorOf(const std::function<void()>& action);
 
 // The unprivileged user and group that RunAsNobody switches to.
 inline constexpr uid_t kNobody = 65534;

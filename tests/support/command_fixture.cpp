@@ -1,6 +1,7 @@
 #include "support/command_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "settings/settings_table.h"
 
@@ -15,10 +16,16 @@ std::string EngineIni(const std::vector<std::string>& leftOut, const std::string
 }
 
 FileCommandsTest::FileCommandsTest()
-    : programDir(root.Path() + "program/"), gameDir(root.Path() + "game/"), iniPath(gameDir + "UTEngine.ini") {
-    mkdir(programDir.c_str(), 0755);
-    mkdir(gameDir.c_str(), 0755);
+    : programDir(root.Path() + "program" + kPathSeparator),
+      gameDir(root.Path() + "game" + kPathSeparator),
+      iniPath(gameDir + "UTEngine.ini") {
+    std::filesystem::create_directory(programDir);
+    std::filesystem::create_directory(gameDir);
     platform.executablePath = programDir + "prismvale";
 }
 
-void FileCommandsTest::OpenToEveryone() const { chmod(root.Path().c_str(), 0755); }
+void FileCommandsTest::OpenToEveryone() const {
+    namespace fs = std::filesystem;
+    fs::permissions(root.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+}

@@ -20,7 +20,7 @@ protected:
     FileCommandsTest();
 
     std::string OptionsPath() const { return programDir + "Options.ini"; }
-    std::string BackupDir() const { return programDir + "Backup/"; }
+    std::string BackupDir() const { return programDir + "Backup" + kPathSeparator; }
     // Makes everything under the temporary folder reachable for another user.
     void OpenToEveryone() const;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/platform.h"
+#include "support/german_regional.h"
 
 // The real file system, with the program's path, the clock and the regional settings chosen by the test.
 class TestPlatform : public SystemPlatform {
@@ -20,7 +21,7 @@ public:
 
     std::string executablePath;
     LocalDateTime now{2011, 3, 14, 12, 0, 0, 0};
-    RegionalSettings regional{"%d.%m.%Y", ","};
+    RegionalSettings regional = GermanRegional();
     mutable int clockReadings = 0;
     mutable int foldersCreated = 0;  // attempts, successful or not
 };

@@ -11,16 +11,21 @@
 #include <QTimer>
 
 #include "files/line_files.h"
+#include "ui/native.h"
 #include "window_fixture.h"
 
 namespace {
 
 using OpenDialogTest = WindowTest;
 
-std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// How long a dialog may stay open before a test counts as stuck. Not a measure of speed: on a loaded
+// machine (two cores, a sanitized build, tests side by side) the dialog reads its folder in the background
+// for several seconds.
+constexpr int kStuckDialogMs = 60000;
 
 // A test that fails to close the dialog must not hang: whatever modal dialog is open then is rejected.
-void CloseAnyDialogAfter(int ms) {
+void CloseAnyDialogAfter(int ms = kStuckDialogMs) {
     QTimer::singleShot(ms, qApp, [] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             ADD_FAILURE() << "the dialog was still open";
@@ -53,7 +58,7 @@ TEST_F(OpenDialogTest, IsOneObjectOfTheWindowThatBuildsNoDialogAtStart) {
     EXPECT_EQ(dialog->objectName(), "OpenDialog1");
     EXPECT_EQ(dialog->parent(), form_);
     EXPECT_EQ(form_->findChild<OpenDialog*>(), dialog);
-    EXPECT_TRUE(dialog->InitialDir().empty());
+    EXPECT_EQ(dialog->InitialDir(), DesignInitialDir());
     EXPECT_TRUE(FileDialogsOf(form_).isEmpty());
     // The seam answers without building it either.
     OpenDialog::setNextFileName(QStringLiteral("/games/Config/UTEngine.ini"));
@@ -74,7 +79,7 @@ TEST_F(OpenDialogTest, IsQtsOwnDialogWithTheThreeFilters) {
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
     EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
-    EXPECT_EQ(dialog.nameFilters(), QStringList({"UTEngine.ini (UTEngine.ini)", "*.ini (*.ini)", "All (*)"}));
+    EXPECT_EQ(dialog.nameFilters(), QStringList({"UTEngine.ini (UTEngine.ini)", "*.ini (*.ini)", "All (" + AllFilesPattern() + ")"}));
     EXPECT_TRUE(dialog.selectedNameFilter().startsWith("UTEngine.ini")) << dialog.selectedNameFilter().toStdString();
     EXPECT_EQ(QDir(dialog.directory()), QDir::home());
     EXPECT_FALSE(dialog.isVisible());
@@ -89,7 +94,7 @@ TEST_F(OpenDialogTest, TheSeamAnswersWithoutShowingAnything) {
 
 // The real dialog: it starts in the initial folder and gives a typed name of a missing file as typed.
 TEST_F(OpenDialogTest, TheRealDialogStartsInTheInitialFolderAndTakesATypedMissingName) {
-    form_->SetChoiceFolder(Bytes(folder_.path()) + "/");
+    form_->SetChoiceFolder(NativePath(folder_.path()) + kSeparator);
     QString shownIn;
     QFileDialog* shown = nullptr;
     QTimer poll;
@@ -102,16 +107,16 @@ TEST_F(OpenDialogTest, TheRealDialogStartsInTheInitialFolderAndTakesATypedMissin
         TypeName(dialog, QStringLiteral("missing.ini"));
     });
     poll.start(20);
-    CloseAnyDialogAfter(5000);
+    CloseAnyDialogAfter();
     const std::optional<std::string> chosen = form_->ChooseFile();
     EXPECT_EQ(shown, &form_->OpenDialog1->Dialog());
     EXPECT_EQ(shownIn, QDir(folder_.path()).absolutePath());
-    EXPECT_EQ(chosen, std::optional<std::string>(Bytes(folder_.filePath("missing.ini"))));
+    EXPECT_EQ(chosen, std::optional<std::string>(NativePath(folder_.filePath("missing.ini"))));
 }
 
 // The dialog is kept: the next run is the same dialog, with the filter and name confirmed last.
 TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
-    form_->SetChoiceFolder(Bytes(folder_.path()) + "/");
+    form_->SetChoiceFolder(NativePath(folder_.path()) + kSeparator);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QFileDialog* dialog = ShownFileDialog();
@@ -121,8 +126,8 @@ TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
         TypeName(dialog, QStringLiteral("Other.ini"));
     });
     poll.start(20);
-    CloseAnyDialogAfter(5000);
-    ASSERT_EQ(form_->ChooseFile(), std::optional<std::string>(Bytes(folder_.filePath("Other.ini"))));
+    CloseAnyDialogAfter();
+    ASSERT_EQ(form_->ChooseFile(), std::optional<std::string>(NativePath(folder_.filePath("Other.ini"))));
 
     QFileDialog* first = &form_->OpenDialog1->Dialog();
     QFileDialog* shown = nullptr;
@@ -138,7 +143,7 @@ TEST_F(OpenDialogTest, TheNextRunStartsWithTheFilterAndNameConfirmedLast) {
         dialog->reject();
     });
     poll2.start(20);
-    CloseAnyDialogAfter(5000);
+    CloseAnyDialogAfter();
     EXPECT_EQ(form_->ChooseFile(), std::nullopt);
     EXPECT_EQ(shown, first);
     EXPECT_EQ(FileDialogsOf(form_).size(), 1);
@@ -153,7 +158,7 @@ TEST_F(OpenDialogTest, TheCompletionListClosesWithTheDialog) {
         QFile file(folder_.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    form_->SetChoiceFolder(Bytes(folder_.path()) + "/");
+    form_->SetChoiceFolder(NativePath(folder_.path()) + kSeparator);
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "accepted" : "cancelled");
         QWidget* list = nullptr;
@@ -184,7 +189,7 @@ TEST_F(OpenDialogTest, TheCompletionListClosesWithTheDialog) {
             }
         });
         poll.start(20);
-        CloseAnyDialogAfter(5000);
+        CloseAnyDialogAfter();
         form_->ChooseFile();
         ASSERT_TRUE(listShown) << "the completion list never came up";
         QApplication::processEvents();
@@ -201,22 +206,23 @@ TEST_F(OpenDialogTest, CancellingTheRealDialogGivesNothing) {
         dialog->reject();
     });
     poll.start(20);
-    CloseAnyDialogAfter(5000);
+    CloseAnyDialogAfter();
     EXPECT_EQ(form_->ChooseFile(), std::nullopt);
 }
 
 // Load and Save through the buttons, with the file commands behind them.
 TEST_F(OpenDialogTest, LoadAndSaveThroughTheButtons) {
-    const QString ini = folder_.filePath(QStringLiteral("game/UTEngine.ini"));
+    // As the dialog gives it: with the system's own separators.
+    const QString ini = QDir::toNativeSeparators(folder_.filePath(QStringLiteral("game/UTEngine.ini")));
     ASSERT_TRUE(QDir().mkpath(folder_.filePath(QStringLiteral("game"))));
     TStringList file;
     file.SetLines(GoodSettings());
-    SaveToFile(file, Bytes(ini));
+    SaveToFile(file, NativePath(ini));
 
     OpenDialog::setNextFileName(ini);
     QTest::mouseClick(form_->btnLoad, Qt::LeftButton);
     ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().front().toStdString();
-    EXPECT_EQ(form_->IniFileName, Bytes(ini));
+    EXPECT_EQ(form_->IniFileName, NativePath(ini));
     EXPECT_EQ(form_->StatusPanel()->text(), ini);
     EXPECT_EQ(PaneLineOf("Bloom"), "Bloom=TRUE");
     EXPECT_TRUE(form_->btnSave->isEnabled());
@@ -227,7 +233,7 @@ TEST_F(OpenDialogTest, LoadAndSaveThroughTheButtons) {
     QTest::mouseClick(form_->btnSave, Qt::LeftButton);
     ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Texts().front().toStdString();
     TStringList saved;
-    LoadFromFile(saved, Bytes(ini));
+    LoadFromFile(saved, NativePath(ini));
     EXPECT_EQ(saved.Values("Bloom"), "FALSE");
     EXPECT_EQ(QDir(folder_.filePath(QStringLiteral("Backup"))).entryList(QDir::Files).size(), 1);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/appearance.h"
+#include "ui/native.h"
 #include "window_fixture.h"
 
 namespace {
@@ -262,9 +263,9 @@ TEST_F(LayoutTest, NoFileAtStart) {
     }
     EXPECT_TRUE(boxes_.Boxes().empty());
     // The file part ran: the program's folder, in the hidden label's caption.
-    const std::string folder = QFile::encodeName(folder_.path()).toStdString() + "/";
+    const std::string folder = NativePath(folder_.path()) + kSeparator;
     EXPECT_EQ(form_->ExeDir, folder);
-    EXPECT_EQ(form_->Label1->text(), QString::fromStdString("Running from: " + folder));
+    EXPECT_EQ(form_->Label1->text(), PathText("Running from: " + folder));
     EXPECT_FALSE(form_->Label1->isVisible());
 }
 

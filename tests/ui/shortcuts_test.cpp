@@ -13,7 +13,6 @@
 
 namespace {
 
-std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 class ShortcutsTest : public WindowTest {
 protected:
@@ -34,11 +33,12 @@ protected:
     }
     // A game folder holding an engine ini with every setting readable.
     QString GameIni() {
-        const QString ini = folder_.filePath(QStringLiteral("game/UTEngine.ini"));
+        // As the dialog gives it: with the system's own separators.
+        const QString ini = QDir::toNativeSeparators(folder_.filePath(QStringLiteral("game/UTEngine.ini")));
         EXPECT_TRUE(QDir().mkpath(folder_.filePath(QStringLiteral("game"))));
         TStringList file;
         file.SetLines(GoodSettings());
-        SaveToFile(file, Bytes(ini));
+        SaveToFile(file, NativePath(ini));
         return ini;
     }
     int Backups() const { return QDir(folder_.filePath(QStringLiteral("Backup"))).entryList(QDir::Files).size(); }
@@ -60,7 +60,7 @@ TEST_F(ShortcutsTest, CtrlOPressesLoadFromAnywhereInTheWindow) {
         FocusOn(place);
         OpenDialog::setNextFileName(ini);
         Press(Qt::Key_O, Qt::ControlModifier);
-        EXPECT_EQ(form_->IniFileName, Bytes(ini));
+        EXPECT_EQ(form_->IniFileName, NativePath(ini));
         EXPECT_TRUE(QFile::exists(folder_.filePath(QStringLiteral("Options.ini"))));
     }
     EXPECT_TRUE(boxes_.Boxes().empty());
@@ -97,7 +97,7 @@ TEST_F(ShortcutsTest, CtrlSPressesSaveFromAnywhereInTheWindow) {
         FocusOn(place);
         Press(Qt::Key_S, Qt::ControlModifier);
         TStringList saved;
-        LoadFromFile(saved, Bytes(ini));
+        LoadFromFile(saved, NativePath(ini));
         EXPECT_EQ(saved.Values("ResX"), std::to_string(saves));
         EXPECT_EQ(Backups(), saves);
     }

@@ -8,6 +8,7 @@
 //                    texts, which are Qt's, and the window's captions, which are the program's
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 #include "settings/exceptions.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/native.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
         if (mode == "throw-other") throw 42;
         if (mode == "throw-std") throw std::runtime_error("standard");
         if (mode == "throw-exception") throw EFOpenError("/x/a");
-        platform.path = folder.filePath(QStringLiteral("prismvale")).toStdString();
+        platform.path = PathOfText(QDir::toNativeSeparators(folder.filePath(QStringLiteral("prismvale"))));
         CreateForm1(platform);
     });
     Report(QStringLiteral("EXIT|%1|%2").arg(code).arg(Form1 == nullptr ? "no window" : "window left"));

@@ -20,7 +20,8 @@ ProbeRun RunProbe(const QString& mode,
                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess probe;
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(UI_START_PROBE), {mode});
+    // The probe prints text lines, which end with CR LF on Windows.
+    probe.start(QStringLiteral(UI_START_PROBE), {mode}, QIODevice::ReadOnly | QIODevice::Text);
     EXPECT_TRUE(probe.waitForFinished(30000)) << mode.toStdString();
     ProbeRun run;
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include "ui/appearance.h"
@@ -14,14 +15,16 @@ void UseADesktopSizedOffscreenScreen(QTemporaryFile& config) {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open()) return;
     config.write(R"({"screens": [{"name": "Desktop", "width": 1920, "height": 1080}]})");
     config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(QFileInfo(config.fileName()).fileName()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryFile screenConfig;
+    // In the working folder, named relative to it: Qt reads ':' as the end of a platform option, and a full
+    // path on Windows has one after its drive letter.
+    QTemporaryFile screenConfig(QStringLiteral("prismvale-screens-XXXXXX.json"));
     UseADesktopSizedOffscreenScreen(screenConfig);
     QApplication application(argc, argv);
     InitializeApplication(application);

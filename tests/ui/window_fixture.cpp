@@ -1,11 +1,13 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTest>
 
 #include "ui/application.h"
+#include "ui/native.h"
 
 bool WaitUntil(const std::function<bool()>& pred, int ms) {
     QElapsedTimer timer;
@@ -17,9 +19,11 @@ bool WaitUntil(const std::function<bool()>& pred, int ms) {
     return true;
 }
 
+std::string NativePath(const QString& path) { return PathOfText(QDir::toNativeSeparators(path)); }
+
 void WindowTest::SetUp() {
     ASSERT_TRUE(folder_.isValid());
-    platform_.executablePath = QFile::encodeName(folder_.filePath(QStringLiteral("prismvale"))).toStdString();
+    platform_.executablePath = NativePath(folder_.filePath(QStringLiteral("prismvale")));
     CreateForm1(platform_);
     form_ = Form1;
     ASSERT_NE(form_, nullptr);

@@ -8,13 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "files/platform.h"
 #include "support/test_platform.h"
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
 #include "ui/text_pane.h"
 
-// Processes events until pred holds or ms have passed; gives pred's last answer.
-bool WaitUntil(const std::function<bool()>& pred, int ms = 2000);
+// The separator of the system's paths, as text.
+inline const std::string kSeparator(1, kPathSeparator);
+
+// A path as the file commands hold it, with the system's own separators.
+std::string NativePath(const QString& path);
+
+// Processes events until pred holds or ms have passed; gives pred's last answer. The limit only keeps a
+// failing test from hanging: a loaded machine (two cores, a sanitized build) may take seconds.
+bool WaitUntil(const std::function<bool()>& pred, int ms = 20000);
 
 // A main window created as the program creates it (CreateForm1), in a fresh program folder without
 // Options.ini, shown and exposed. Error boxes are recorded, not shown.

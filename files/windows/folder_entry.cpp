@@ -1,0 +1,11 @@
+#include "files/file_system.h"
+
+#include <windows.h>
+
+#include "files/windows/wide_text.h"
+
+// A program cannot flush a folder on Windows; the rename was made with write-through (MoveFileExW) or by
+// ReplaceFileW, whose change the file system's journal keeps.
+void SyncFolderOf(const std::string&) {}
+
+void RemoveFile(const std::string& path) { DeleteFileW(WideOf(path).c_str()); }

@@ -1,0 +1,12 @@
+#include "support/error_of.h"
+
+#include "settings/exceptions.h"
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "no error";
+}

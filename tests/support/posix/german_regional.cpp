@@ -1,0 +1,3 @@
+#include "support/german_regional.h"
+
+RegionalSettings GermanRegional() { return {"%d.%m.%Y", ","}; }
