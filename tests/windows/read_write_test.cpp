@@ -6,6 +6,7 @@
 #include "files/read_file.h"
 #include "files/safe_write.h"
 #include "support/error_of.h"
+#include "support/lines_of.h"
 #include "support/split_cases.h"
 #include "support/temp_folder.h"
 #include "windows_files.h"
@@ -106,7 +107,7 @@ TEST(WindowsPaths, FilesInFoldersOfAnyScriptRoundTripByteForByte) {
             WriteBytes(folder + "in.ini", c.bytes);
             TStringList list;
             LoadFromFile(list, folder + "in.ini");
-            EXPECT_EQ(list.Lines(), c.lines) << name << ": " << c.label;
+            EXPECT_EQ(LinesOf(list), c.lines) << name << ": " << c.label;
             SaveToFile(list, folder + "out.ini");
             EXPECT_EQ(ReadBytes(folder + "out.ini"), c.written) << name << ": " << c.label;
         }
