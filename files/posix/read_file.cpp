@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
-// What a file that outgrows its expected size grows by, at least.
+// How much one read takes: small enough to stay in the cache on its way into the result.
 constexpr std::size_t kChunk = 1 << 16;
 
 // Owns a descriptor opened for reading. Opening does not wait: a FIFO without a writer would block a plain
@@ -59,17 +61,17 @@ WholeFile ReadWholeFile(const std::string& path) {
     const ReadDescriptor file(path);
     const ReadStatus kind = Classify(file.Get(), path);
     if (kind != ReadStatus::Done) return {kind, {}};
-    // Read straight into the result, one byte more than expected so the end shows without growing it.
-    std::string bytes(ExpectedSize(file.Get()) + 1, '\0');
-    std::size_t done = 0;
+    // Read in chunks appended to the result, whose room is reserved but not filled first: filling it would touch
+    // every page of a large file once more before the read does.
+    std::string bytes;
+    bytes.reserve(ExpectedSize(file.Get()) + 1);
+    std::vector<char> chunk(kChunk);
     for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() * 2 + kChunk);
-        const ssize_t got = read(file.Get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t got = read(file.Get(), chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return {ReadStatus::CannotOpen, {}};
         if (got == 0) break;
-        done += static_cast<std::size_t>(got);
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
-    bytes.resize(done);
     return {ReadStatus::Done, std::move(bytes)};
 }
