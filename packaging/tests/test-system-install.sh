@@ -39,15 +39,6 @@ printf '%s/\r\n' "$game" >"$home/.config/prismvale/Options.ini"
 chown -R "$user:$user" "$home" "$work/runtime"
 chmod 700 "$work/runtime"
 
-wait_for() {
-  local what=$1 _
-  shift
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what"
-}
 press() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; }
 backups() { find "$home/.local/share/prismvale/Backup" -type f 2>/dev/null | wc -l; }
 

@@ -29,6 +29,17 @@ fail() {
   exit 1
 }
 
+# Waits (bounded, 30 s) until COMMAND succeeds; fails with WHAT otherwise.
+wait_for() {
+  local what=$1 _
+  shift
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
 stop_virtual_display() {
   if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
   if [[ -n $window_manager_pid ]]; then kill "$window_manager_pid" 2>/dev/null || true; fi

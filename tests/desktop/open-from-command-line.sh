@@ -23,16 +23,6 @@ printf 'Bloom=False\r\n' >"$work/remembered/UTEngine.ini"
 cp "$work/remembered/UTEngine.ini" "$work/remembered.before"
 printf '[SystemSettings]\nBloom=True\n' >"$work/mine/Engine.ini"
 
-# Waits (bounded) until COMMAND succeeds; fails with WHAT otherwise.
-wait_for() {
-  local what=$1 _
-  shift
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what"
-}
 # Presses KEYS in the window, which takes the focus first, as a click into it would give it.
 press() {
   xdotool windowfocus --sync "$window" key --clearmodifiers "$1"
