@@ -4,7 +4,7 @@
 #include "support/command_fixture.h"
 #include "file_facts.h"
 #include "support/faulty_io.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "files/read_file.h"
 #include "support/child_process.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "file_facts.h"
 #include "files/safe_write.h"
 #include "support/faulty_io.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "support/child_process.h"
 #include "support/command_fixture.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "support/child_process.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "fault_case.h"
 #include "fault_runners.h"
 #include "killed_child.h"
