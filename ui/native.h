@@ -21,7 +21,8 @@ std::string DesignInitialDir();
 // The pattern of the file dialog's filter "All", which shows every file.
 QString AllFilesPattern();
 
-// The program's arguments as text, its name first, as the command line's parser reads them.
+// The program's arguments as text, its name first, Qt's own options among them, as the command line's parser
+// reads them. Needs no application object.
 QStringList ArgumentTexts(int argc, char** argv);
 
 // The path of the argument that reads as text, held as the file commands hold paths.
@@ -31,3 +32,9 @@ std::string ArgumentPath(int argc, char** argv, const QString& text);
 // Qt gives a window of fixed size on Windows a sizing border and no maximise button; on POSIX systems the
 // window manager decides.
 void UseFixedSingleBorder(QWidget& window);
+
+// Shows the command line's answer (the help, the version, or a mistake's usage when isMistake) where the user
+// who started the program sees it: standard output, or standard error for a mistake. A Windows program has no
+// console of its own: it writes to the one it was started from, or to a file its output goes to, else shows a
+// message box. Written once per system: ui/posix/command_line_output.cpp, ui/windows/command_line_output.cpp.
+void ShowCommandLineAnswer(const QString& text, bool isMistake);
