@@ -18,6 +18,10 @@ std::string PathOfText(const QString& text);
 // The folder the file dialog starts in until one is remembered; empty for the user's home folder.
 std::string DesignInitialDir();
 
+// Whether the file dialog is the system's own, through Qt's native dialog (Windows' Explorer dialog, with its
+// places), or Qt's.
+bool UsesSystemFileDialog();
+
 // The pattern of the file dialog's filter "All", which shows every file.
 QString AllFilesPattern();
 

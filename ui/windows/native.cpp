@@ -16,6 +16,8 @@ std::string PathOfText(const QString& text) { return text.toStdString(); }
 
 std::string DesignInitialDir() { return "C:\\"; }
 
+bool UsesSystemFileDialog() { return true; }
+
 QString AllFilesPattern() { return QStringLiteral("*.*"); }
 
 // argv holds the arguments in the ANSI code page, which loses every other character: they are read from the
