@@ -6,8 +6,8 @@
 #include <QDir>
 
 #include "files/platform.h"
-#include "ui/command_line.h"
-#include "ui/native.h"
+#include "ui/start/command_line.h"
+#include "ui/shell/native.h"
 
 namespace {
 

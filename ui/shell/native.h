@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+class QWidget;
+
+// What the window does the operating system's way. Written once per system: ui/posix/native.cpp and
+// ui/windows/native.cpp, chosen by CMake.
+
+// A path as the file commands hold it (the file system's bytes on POSIX systems, UTF-8 on Windows) as text
+// for the screen and for Qt's file calls, and back.
+QString PathText(const std::string& path);
+std::string PathOfText(const QString& text);
+
+// The folder the file dialog starts in until one is remembered; empty for the user's home folder.
+std::string DesignInitialDir();
+
+// Whether the file dialog is the system's own, through Qt's native dialog (Windows' Explorer dialog, with its
+// places), or Qt's.
+bool UsesSystemFileDialog();
+
+// The pattern of the file dialog's filter "All", which shows every file.
+QString AllFilesPattern();
+
+// The program's arguments as text, its name first, Qt's own options among them, as the command line's parser
+// reads them. Needs no application object.
+QStringList ArgumentTexts(int argc, char** argv);
+
+// The path of the argument that reads as text, held as the file commands hold paths.
+std::string ArgumentPath(int argc, char** argv, const QString& text);
+
+// Gives the shown main window a single border that cannot be dragged, with minimise and maximise buttons.
+// Qt gives a window of fixed size on Windows a sizing border and no maximise button; on POSIX systems the
+// window manager decides.
+void UseFixedSingleBorder(QWidget& window);
+
+// Shows the command line's answer (the help, the version, or a mistake's usage when isMistake) where the user
+// who started the program sees it: standard output, or standard error for a mistake. A Windows program has no
+// console of its own: it writes to the one it was started from, or to a file its output goes to, else shows a
+// message box. Written once per system: ui/shell/posix/command_line_output.cpp and
+// ui/shell/windows/command_line_output.cpp.
+void ShowCommandLineAnswer(const QString& text, bool isMistake);

@@ -1,0 +1,62 @@
+#include "ui/start/application.h"
+
+#include <QApplication>
+
+#include <optional>
+
+#include "settings/exceptions.h"
+#include "ui/window/Unit1.h"
+#include "ui/shell/appearance.h"
+#include "ui/start/command_line.h"
+#include "ui/shell/error_box.h"
+#include "ui/shell/native.h"
+
+namespace {
+
+// The help, the version and a mistake, which need no display: the command line is read before Qt's platform is
+// needed, and answered with no more than a core application object, which opens none. Nothing when a window
+// starts: then the command line as read.
+std::optional<int> AnswerWithoutDisplay(int argc, char** argv, CommandLine& command) {
+    NameApplication();
+    command = ReadCommandLine(argc, argv);
+    if (command.startsWindow) return std::nullopt;
+    int programNameOnly = 1;  // the object takes the program's name; the arguments are read from argv
+    QCoreApplication core(programNameOnly, argv);
+    command = ReadCommandLine(argc, argv);  // again, for the help's usage line, which names the program through it
+    PrintAnswer(command);
+    return command.exitCode;
+}
+
+}  // namespace
+
+void CreateForm1(const Platform& platform, const std::optional<std::string>& fileToOpen) {
+    CreateForm(Form1, platform, fileToOpen);
+}
+
+int RunApplication(int argc, char** argv, const FormFactory& createForm) {
+    CommandLine command;
+    if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv, command)) return *answered;
+    std::optional<QApplication> application;
+    try {
+        application.emplace(argc, argv);        // 1. Initialize; Qt takes its own options out of argv
+        InitializeApplication(*application);   // 2. Title
+        createForm(command.file);              // 3. CreateForm
+        if (Form1) {                           // 4. Run
+            Form1->show();
+            UseFixedSingleBorder(*Form1);
+            QApplication::exec();
+        }
+    } catch (const Exception& e) {
+        if (application) ErrorBox::Show(e.Message());
+    } catch (...) {
+        if (application) ErrorBox::Show("");
+    }
+    delete Form1;  // the application object releases its window
+    return 0;
+}
+
+int RunApplication(int argc, char** argv) {
+    return RunApplication(argc, argv, [](const std::optional<std::string>& fileToOpen) {
+        CreateForm1(TForm1::DefaultPlatform(), fileToOpen);
+    });
+}
