@@ -18,10 +18,9 @@ cp "$exe" "$work/prismvale.exe"
 cd "$work"
 unset WINEQT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
 
-failures=0
 fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
+  echo "command-line: $*" >&2
+  exit 1
 }
 
 # Runs cmd /c COMMAND in a console; sets status and shown (what the console showed, without its terminal
@@ -66,4 +65,3 @@ cmp -s err.txt <(printf '%s\n' "$mistake" | sed 's/$/\r/') || fail "--bogus wrot
 echo "Sent to files: the same texts with CR LF line ends, the mistake's to the error file."
 
 [[ ! -e Options.ini ]] || fail "the command line wrote Options.ini"
-((failures == 0))
