@@ -71,6 +71,7 @@ TEST(CommandLine, HelpAndVersionWinOverMistakes) {
         const CommandLine command = Read(arguments);
         EXPECT_FALSE(command.startsWindow);
         EXPECT_EQ(command.exitCode, 0);
+        EXPECT_TRUE(command.answer.startsWith("Usage: prismvale [options] [file]\n")) << command.answer.toStdString();
         EXPECT_TRUE(command.answer.contains("-v, --version")) << command.answer.toStdString();
     }
     const CommandLine version = Read({"--version"});

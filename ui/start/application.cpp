@@ -13,16 +13,12 @@
 
 namespace {
 
-// The help, the version and a mistake, which need no display: the command line is read before Qt's platform is
-// needed, and answered with no more than a core application object, which opens none. Nothing when a window
-// starts: then the command line as read.
+// The help, the version and a mistake, which need no display: the command line is read and answered before
+// any application object exists. Nothing when a window starts: then the command line as read.
 std::optional<int> AnswerWithoutDisplay(int argc, char** argv, CommandLine& command) {
     NameApplication();
     command = ReadCommandLine(argc, argv);
     if (command.startsWindow) return std::nullopt;
-    int programNameOnly = 1;  // the object takes the program's name; the arguments are read from argv
-    QCoreApplication core(programNameOnly, argv);
-    command = ReadCommandLine(argc, argv);  // again, for the help's usage line, which names the program through it
     PrintAnswer(command);
     return command.exitCode;
 }

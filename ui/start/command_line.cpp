@@ -27,12 +27,20 @@ struct Parser {
     QCommandLineParser parser;
 };
 
+QString UsageLine(const QString& program) { return QStringLiteral("Usage: %1 [options] [file]\n").arg(program); }
+
+// Qt's help names the program through the application object, which is not made for an answer (on Windows it
+// would make a window for its events): the usage line is the program's own, the rest Qt's.
+QString HelpText(const QCommandLineParser& parser, const QString& program) {
+    return UsageLine(program) + parser.helpText().section(QLatin1Char('\n'), 1);
+}
+
 CommandLine Mistake(const QString& program, const QString& what) {
     CommandLine command;
     command.startsWindow = false;
     command.exitCode = 2;
-    command.answer = QStringLiteral("%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
-                         .arg(program, what);
+    command.answer = QStringLiteral("%1: %2\n%3Try '%1 --help' for more information.\n")
+                         .arg(program, what, UsageLine(program));
     return command;
 }
 
@@ -50,7 +58,7 @@ CommandLine ReadArguments(const QStringList& texts, const std::function<std::str
     const QString program = arguments.own.value(0, QStringLiteral("prismvale"));
     Parser p;
     const bool understood = p.parser.parse(arguments.own);
-    if (p.parser.isSet(QStringLiteral("help"))) return Answer(p.parser.helpText());
+    if (p.parser.isSet(QStringLiteral("help"))) return Answer(HelpText(p.parser, program));
     if (p.parser.isSet(QStringLiteral("version")))
         return Answer(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                       QLatin1Char('\n'));

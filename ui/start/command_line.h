@@ -32,7 +32,7 @@ struct CommandLine {
 CommandLine ReadArguments(const QStringList& texts, const std::function<std::string(const QString&)>& pathOf);
 
 // Reads argc and argv as they stand (program name first), Qt's own options still among them. Needs no
-// application object: only the help's usage line names the program through one, when there is one.
+// application object, only the application's name and version (NameApplication).
 CommandLine ReadCommandLine(int argc, char** argv);
 
 // Shows the answer of a command line that starts no window where its user sees it (ui/native.h).
