@@ -13,7 +13,7 @@
 // How reading a whole file ended.
 enum class ReadStatus {
     Done,
-    CannotOpen,  // missing, no access, a folder, or a read that failed
+    CannotOpen,  // missing, no access, a folder, or a read that failed or would have waited
     NotRegular,  // a FIFO, a socket or a device: never read, for it may never end or never answer
 };
 
@@ -23,7 +23,8 @@ struct WholeFile {
     std::string bytes;
 };
 
-// The whole content of the regular file at path. Opening never waits, whatever stands at path. Raises
+// The whole content of the regular file at path. Neither opening nor reading waits, whatever stands at path: a
+// regular file whose read would wait (one the kernel feeds, such as its log) cannot be read. Raises
 // std::bad_alloc when the content does not fit in memory.
 WholeFile ReadWholeFile(const std::string& path);
 
