@@ -11,15 +11,17 @@ namespace {
 const std::string kSeparator(1, kPathSeparator);
 
 // The file's part of Load, after the choice: the file becomes the document, its settings are read, its
-// folder is remembered last.
+// folder is remembered last, unless no one line can hold it.
 void OpenChosenFile(FileWindow& window, const Platform& platform, const std::string& chosen, FileIo& io) {
     TStringList lines;
     LoadFromFile(lines, chosen);
     window.ShowDocument(chosen, std::move(lines), chosen);
+    const std::string folder = PathFolder(chosen, kPathSeparator);
+    if (!FitsOnOneLine(folder)) return;
     const std::string optionsPath = window.FilePlaces().optionsFile;
     // A per-user folder may not exist yet; the program's own folder always does.
     CreateFolderWithParents(platform, PathFolder(optionsPath, kPathSeparator));
-    WriteRememberedFolder(optionsPath, PathFolder(chosen, kPathSeparator), io);
+    WriteRememberedFolder(optionsPath, folder, io);
 }
 
 // Writes the lines as a new backup in folder, named after the moment, or after the first later millisecond
