@@ -1,6 +1,7 @@
 #include "files/file_commands.h"
 
 #include "files/backup_name.h"
+#include "files/file_system.h"
 #include "files/line_files.h"
 #include "files/options_file.h"
 #include "settings/exceptions.h"
@@ -35,6 +36,13 @@ std::string WriteBackup(const TStrings& lines, const std::string& folder, LocalD
         if (attempt == kBackupNameTries) throw EFCreateError(path, "a file of that name exists");
         moment = NextMillisecond(moment);
     }
+}
+
+// Refuses a Backup folder that is a link another user may have planted, which would take the backups
+// wherever it points, with the path the backup would have had.
+void RefusePlantedBackupFolder(const std::string& folder, const LocalDateTime& now, const Platform& platform) {
+    const std::string link = folder.substr(0, folder.size() - 1);  // without its separator
+    if (!FinalTarget(link)) throw EFCreateError(folder + BackupFileName(now, platform));
 }
 
 void LoadRememberedFile(FileWindow& window, const Platform& platform) {
@@ -81,6 +89,7 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     TStringList onDisk;
     LoadFromFile(onDisk, iniFileName);
     const std::string backupFolder = window.FilePlaces().backupFolder;
+    RefusePlantedBackupFolder(backupFolder, now, platform);
     if (!platform.DirectoryExists(backupFolder)) CreateFolderWithParents(platform, backupFolder);
     const std::string backupPath = WriteBackup(onDisk, backupFolder, now, platform, io);
     try {

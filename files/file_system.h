@@ -28,8 +28,11 @@ struct WholeFile {
 // std::bad_alloc when the content does not fit in memory.
 WholeFile ReadWholeFile(const std::string& path);
 
-// Follows symbolic links from path to the path they finally name, which need not exist yet.
-std::string FinalTarget(const std::string& path);
+// Follows symbolic links from path to the path they finally name, which need not exist yet. Nothing when a link
+// on the way may have been planted by another user: it sits in a sticky folder that everyone may write, and
+// neither this user nor the folder's owner owns it. The kernel refuses to follow such a link itself (its
+// fs.protected_symlinks rule), but never sees the links that the program follows by itself.
+std::optional<std::string> FinalTarget(const std::string& path);
 
 // The platform's own record of an existing file: what a file put in its place must take over from it.
 struct NativeFileRecord;

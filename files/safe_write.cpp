@@ -39,7 +39,9 @@ IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* ol
 }  // namespace
 
 void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io) {
-    const std::string target = FinalTarget(path);
+    const std::optional<std::string> followed = FinalTarget(path);
+    if (!followed) throw EFCreateError(path);
+    const std::string& target = *followed;
     const std::optional<ExistingFile> old = FindExistingFile(target);
     // Opening a FIFO for writing waits for a reader, and a device never holds a file's text.
     if (old && old->kind == FileKind::Special) throw EFCreateError(path, "not a regular file");
