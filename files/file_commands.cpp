@@ -21,18 +21,19 @@ void OpenChosenFile(FileWindow& window, const Platform& platform, const std::str
     if (!FitsOnOneLine(folder)) return;
     const std::string optionsPath = window.FilePlaces().optionsFile;
     // A per-user folder may not exist yet; the program's own folder always does.
-    CreateFolderWithParents(platform, PathFolder(optionsPath, kPathSeparator));
+    CreateFolderWithParents(platform, PathFolder(optionsPath, kPathSeparator), FolderAccess::Usual);
     WriteRememberedFolder(optionsPath, folder, io);
 }
 
-// Writes the lines as a new backup in folder, named after the moment, or after the first later millisecond
-// whose name is free: a backup is never replaced, even by another running copy of the program. Gives its path.
-std::string WriteBackup(const TStrings& lines, const std::string& folder, LocalDateTime moment,
-                        const Platform& platform, FileIo& io) {
+// Writes the lines of the file at source as a new backup in folder, named after the moment, or after the first
+// later millisecond whose name is free: a backup is never replaced, even by another running copy of the program.
+// It takes the access of source, so that it is open to no one the file is closed to. Gives its path.
+std::string WriteBackup(const TStrings& lines, const std::string& source, const std::string& folder,
+                        LocalDateTime moment, const Platform& platform, FileIo& io) {
     for (int attempt = 1;; ++attempt) {
         const std::string path = folder + BackupFileName(moment, platform);
         // A name seen taken is passed over without writing; the write itself still never takes a taken name.
-        if (!platform.FileExists(path) && SaveToNewFile(lines, path, io)) return path;
+        if (!platform.FileExists(path) && SaveToNewFile(lines, path, source, io)) return path;
         if (attempt == kBackupNameTries) throw EFCreateError(path, "a file of that name exists");
         moment = NextMillisecond(moment);
     }
@@ -88,10 +89,11 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     const std::string& iniFileName = window.DocumentPath();
     TStringList onDisk;
     LoadFromFile(onDisk, iniFileName);
-    const std::string backupFolder = window.FilePlaces().backupFolder;
-    RefusePlantedBackupFolder(backupFolder, now, platform);
-    if (!platform.DirectoryExists(backupFolder)) CreateFolderWithParents(platform, backupFolder);
-    const std::string backupPath = WriteBackup(onDisk, backupFolder, now, platform, io);
+    const ProgramFilePlaces places = window.FilePlaces();
+    RefusePlantedBackupFolder(places.backupFolder, now, platform);
+    if (!platform.DirectoryExists(places.backupFolder))
+        CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
+    const std::string backupPath = WriteBackup(onDisk, iniFileName, places.backupFolder, now, platform, io);
     try {
         SaveToFile(window.Document(), iniFileName, io);
     } catch (const EIncompleteFile&) {

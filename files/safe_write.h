@@ -19,6 +19,8 @@ void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io
 
 // Writes bytes into a new file at path, which never takes the place of a file that is there: false, with
 // nothing written, when a file of that name exists. Written as WriteFileSafely writes a new file, it is there
-// complete or not at all. Raises EFCreateError with path when it cannot be made, EWriteError when writing
-// stops part way.
-bool WriteNewFile(const std::string& path, std::string_view bytes, FileIo& io = SystemFileIo());
+// complete or not at all. A copy of another file takes that file's access (see GiveAccessOf), the file at
+// accessOf; with accessOf empty the new file gets the usual access. Raises EFCreateError with path when it
+// cannot be made, EWriteError when writing stops part way.
+bool WriteNewFile(const std::string& path, std::string_view bytes, const std::string& accessOf,
+                  FileIo& io = SystemFileIo());

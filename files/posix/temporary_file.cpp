@@ -6,6 +6,7 @@
 
 #include "files/posix/descriptor.h"
 #include "files/posix/extended_attributes.h"
+#include "files/posix/file_access.h"
 #include "files/posix/folder_of.h"
 #include "files/posix/native_file_record.h"
 
@@ -38,8 +39,8 @@ int CreateNamed(const std::string& target, mode_t mode, std::string& path) {
 }  // namespace
 
 // Where the file system allows, the file has no name until it is complete (O_TMPFILE).
-TemporaryFile::TemporaryFile(const std::string& target, bool replacing) : target_(target) {
-    const mode_t mode = replacing ? 0600 : 0666;
+TemporaryFile::TemporaryFile(const std::string& target, NewFileAccess access) : target_(target) {
+    const mode_t mode = ModeOf(access);
     const int unnamed = open(OpenableFolder(FolderOf(target)).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     const int fd = unnamed >= 0 ? unnamed : CreateNamed(target, mode, path_);
     if (fd >= 0) file_ = OpenFile(HandleOf(fd));

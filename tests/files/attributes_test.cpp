@@ -70,4 +70,30 @@ TEST(SafeWriteAttributes, AReplacementKeepsTheExtendedAttributesAndTheAccessCont
     GTEST_SKIP() << "no folder here keeps extended attributes and access control lists: " << whyNot;
 }
 
+// A copy, such as a backup, takes the access control list of the file it copies, and with it the access
+// bits that the list sets; the file's other attributes are not its access and stay behind.
+TEST(CopyAttributes, ACopyTakesTheAccessControlListOfTheFileItCopies) {
+    const std::string buildTree = std::filesystem::path(FILES_TESTS_BINARY).parent_path().string();
+    std::string whyNot;
+    for (const std::string& parent : {std::string(), buildTree}) {
+        TempFolder folder(parent);
+        const std::string path = folder.Path() + "UTEngine.ini";
+        const std::string copy = folder.Path() + "copy.ini";
+        WriteBytes(path, "[Engine]\r\nBloom=True\r\n");
+        chmod(path.c_str(), 0600);
+        const std::string why = GiveAttributes(path);
+        if (!why.empty()) {
+            whyNot += folder.Path() + ": " + why + "; ";
+            continue;
+        }
+        ASSERT_TRUE(WriteNewFile(copy, "[Engine]\r\nBloom=True\r\n", path));
+        const Attributes copied = AttributesOf(copy);
+        ASSERT_EQ(copied.count("system.posix_acl_access"), 1u);
+        EXPECT_EQ(copied.at("system.posix_acl_access"), AttributesOf(path).at("system.posix_acl_access"));
+        EXPECT_EQ(StatOf(copy).st_mode, StatOf(path).st_mode);
+        return;
+    }
+    GTEST_SKIP() << "no folder here keeps access control lists: " << whyNot;
+}
+
 }  // namespace
