@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "files/posix/descriptor.h"
-#include "files/posix/extended_attributes.h"
+#include "files/posix/system_calls.h"
 
 void GiveAccessOf(FileHandle file, const std::string& source) {
     struct stat info {};
