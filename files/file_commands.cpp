@@ -90,9 +90,10 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     TStringList onDisk;
     LoadFromFile(onDisk, iniFileName);
     const ProgramFilePlaces places = window.FilePlaces();
-    RefusePlantedBackupFolder(places.backupFolder, now, platform);
     if (!platform.DirectoryExists(places.backupFolder))
         CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
+    // Looked at once the folder is there: in a sticky folder no one else can then put a link in its place.
+    RefusePlantedBackupFolder(places.backupFolder, now, platform);
     const std::string backupPath = WriteBackup(onDisk, iniFileName, places.backupFolder, now, platform, io);
     try {
         SaveToFile(window.Document(), iniFileName, io);
