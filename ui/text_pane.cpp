@@ -72,6 +72,8 @@ void TextPane::LinesReplaced() {
 }
 
 void TextPane::LineAdded(int line) {
+    // An empty row shaped before in the new line's place.
+    shaper_.Forget(line);
     QScrollBar* bar = verticalScrollBar();
     const bool followEnd = bar->value() == bar->maximum();
     const std::int64_t size = static_cast<std::int64_t>(lines_->Strings(line).size());

@@ -3,9 +3,11 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -205,6 +207,50 @@ TEST_F(TextPaneTest, ALineOfMegabytesIsPlacedCharacterByCharacter) {
     QTest::mouseClick(pane_.viewport(), Qt::LeftButton, {}, At({1, 0}));
     QTest::keyClick(&pane_, Qt::Key_End, Qt::ShiftModifier);
     EXPECT_EQ(pane_.SelectedText().size(), static_cast<qsizetype>(huge.size()));
+}
+
+// A line as the pane must paint it: each chunk of RowShaper::kChunk characters shaped on its own and drawn
+// where the one before it ends, as the layout measured it, the first at the text's left edge `left`.
+QImage DrawnChunkByChunk(const TextPane& pane, const std::string& line, double left, const QImage& like) {
+    const QPalette::ColorGroup group = pane.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    QImage image(like.size(), like.format());
+    image.fill(pane.palette().color(group, QPalette::Base));
+    QPainter painter(&image);
+    painter.setPen(pane.palette().color(group, QPalette::Text));
+    double x = left;
+    for (std::size_t start = 0; start < line.size(); start += RowShaper::kChunk) {
+        QTextLayout layout(DecodeWindows1252(std::string_view(line).substr(start, RowShaper::kChunk)), pane.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(0);
+        layout.endLayout();
+        layout.draw(&painter, QPointF(x, pane.RowRect(0).top()));
+        x += layout.lineAt(0).cursorToX(static_cast<int>(layout.text().size()));
+    }
+    return image;
+}
+
+// Tabs widen to tab stops, which no sum of the characters' own advances knows: each chunk of a long line
+// with tabs must start where the one before it ends on screen, whichever part of the line is in view.
+TEST_F(TextPaneTest, ALongLineWithTabsIsPaintedChunkAfterChunk) {
+    std::string line = "Paths=";
+    for (int i = 0; line.size() < 3 * RowShaper::kChunk + 500; ++i) line += "\tPack" + std::to_string(i) + ".pak";
+    Show({line});
+    pane_.clearFocus();
+    const int size = static_cast<int>(line.size());
+    for (const int column : {40, 4000, 4096, 4300, 8150, 8300, 12288, size - 300, size}) {
+        pane_.EnsureVisible({0, column});
+        const QImage shot = Shot();
+        const double left = TextPane::kMargin - pane_.horizontalScrollBar()->value();
+        const QImage expected = DrawnChunkByChunk(pane_, line, left, shot);
+        const QRect row(0, pane_.RowRect(0).top(), shot.width(), pane_.RowRect(0).height());
+        int differing = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = 0; x < row.width(); ++x) differing += shot.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "column " << column << " scrolled to " << pane_.horizontalScrollBar()->value();
+    }
 }
 
 TEST_F(TextPaneTest, TypingChangesNothing) {
