@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "ui/pane_words.h"
+#include "ui/text_range_bus.h"
 #include "ui/text_pane.h"
 
 namespace {
@@ -22,8 +23,10 @@ public:
     explicit TextPaneAccessible(TextPane* pane) : QAccessibleWidget(pane, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        if (type != QAccessible::TextInterface) return QAccessibleWidget::interface_cast(type);
+        // A screen reader asks about the text: the box of a range of it must not hold the window.
+        AnswerTextRangesOnTheBus();
+        return static_cast<QAccessibleTextInterface*>(this);
     }
 
     QAccessible::State state() const override {
@@ -159,14 +162,32 @@ QString TextPaneAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
 }
 
 QAccessibleInterface* PaneInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("TextPane") && object && object->isWidgetType())
-        return new TextPaneAccessible(static_cast<TextPane*>(object));
-    return nullptr;
+    if (className != QLatin1String("TextPane") || !object || !object->isWidgetType()) return nullptr;
+    return new TextPaneAccessible(static_cast<TextPane*>(object));
 }
 
 int OffsetOfLine(TextPane& pane, int line) { return ToInt(pane.Offsets().OffsetOf({line, 0})); }
 
 }  // namespace
+
+QRect TextPaneRangeExtents(TextPane& pane, std::int64_t start, std::int64_t end) {
+    const LineOffsets& offsets = pane.Offsets();
+    start = std::clamp<std::int64_t>(start, 0, offsets.Length());
+    end = std::clamp<std::int64_t>(end, start, offsets.Length());
+    if (start == end) return {};
+    const TextPosition first = offsets.PositionOf(start);
+    const TextPosition last = offsets.PositionOf(end - 1);
+    // Along a line the characters stand left to right, so the boxes of the first and the last in it hold
+    // those of all between.
+    QRectF box;
+    for (int line = first.line; line <= last.line; ++line) {
+        const int from = line == first.line ? first.column : 0;
+        const int to = line == last.line ? last.column : LineLength(pane.Lines(), line);
+        box |= pane.CharacterRect({line, from}) | pane.CharacterRect({line, to});
+    }
+    const QRect whole = box.toAlignedRect();
+    return QRect(pane.viewport()->mapToGlobal(whole.topLeft()), whole.size());
+}
 
 void InstallTextPaneAccessibility() {
     static const bool installed = [] {
