@@ -3,12 +3,14 @@
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QPointF>
+#include <QPointer>
 
 #include <memory>
 
 #include "settings/line_list.h"
 #include "ui/caret_moves.h"
 #include "ui/line_offsets.h"
+#include "ui/primary_selection.h"
 #include "ui/row_shaper.h"
 #include "ui/text_position.h"
 
@@ -110,6 +112,8 @@ private:
     void SelectRunAt(TextPosition position);
     void SelectLine(int line);
     void OfferPrimarySelection();
+    // The lines [first, last] changed, or moved.
+    void GiveUpPrimarySelection(int first, int last);
 
     std::unique_ptr<PaneLines> lines_;
     RowShaper shaper_;
@@ -123,4 +127,6 @@ private:
     QElapsedTimer sinceDoubleClick_;
     QPointF doubleClickAt_;
     mutable LineOffsets offsets_;
+    // The primary selection last offered, until another program's selection takes its place.
+    QPointer<PrimarySelection> offered_;
 };

@@ -349,6 +349,38 @@ TEST_F(TextPaneTest, ThePrimarySelectionIsMadeWhenPasted) {
     delete selection;
 }
 
+// Where the system has a primary selection (X11: the desktop tests run this on a virtual display), the pane
+// gives it up once the lines under it change, so a middle click never pastes other text than was selected;
+// changes elsewhere leave it.
+TEST_F(TextPaneTest, ThePrimarySelectionIsGivenUpWhenTheLinesUnderItChange) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no primary selection";
+    struct Change {
+        const char* what;
+        void (*make)(TStrings& lines);
+        bool givenUp;
+    };
+    const Change changes[] = {
+        {"a selected line rewritten", [](TStrings& lines) { lines.Put(2, "Bloom=FALSE"); }, true},
+        {"a line before deleted", [](TStrings& lines) { lines.Delete(0); }, true},
+        {"other lines loaded", [](TStrings& lines) { lines.SetLines({"[Other]", "a=1", "b=2", "c=3"}); }, true},
+        {"a line after rewritten", [](TStrings& lines) { lines.Put(3, "UseVsync=FALSE"); }, false},
+        {"a line added at the end", [](TStrings& lines) { lines.Add("Extra=1"); }, false},
+    };
+    for (const Change& change : changes) {
+        Show({"[SystemSettings]", "DetailMode=1", "Bloom=True", "UseVsync=True"});
+        QTest::mouseClick(pane_.viewport(), Qt::LeftButton, {}, At({1, 0}));
+        QTest::keyClick(&pane_, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&pane_, Qt::Key_End, Qt::ShiftModifier);
+        ASSERT_EQ(clipboard->text(QClipboard::Selection), "DetailMode=1\nBloom=True") << change.what;
+        change.make(pane_.Lines());
+        QApplication::processEvents();
+        EXPECT_EQ(clipboard->ownsSelection(), !change.givenUp) << change.what;
+        EXPECT_EQ(clipboard->text(QClipboard::Selection), change.givenUp ? QString() : "DetailMode=1\nBloom=True")
+            << change.what;
+    }
+}
+
 TEST_F(TextPaneTest, TheWheelScrollsAsManyLinesAsTheSystemSays) {
     Show(Numbered(200));
     QWheelEvent wheel(QPointF(20, 20), pane_.viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton,
