@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# Runs ui tests that need what only a real display has (the X11 primary selection) on a virtual display with
+# Runs GUI tests that need what only a real display has (the X11 primary selection) on a virtual display with
 # Qt's xcb platform, where the headless run skips them. A test skipped here fails.
-#   ui-tests-on-display.sh UI_TESTS FILTER
+#   ui-tests-on-display.sh TESTS FILTER
 set -euo pipefail
 
 ui_tests=$1 filter=$2

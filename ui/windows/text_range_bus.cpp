@@ -1,4 +1,0 @@
-#include "ui/text_range_bus.h"
-
-// Windows' screen readers ask Qt through UI Automation, which has no such question on a bus.
-void AnswerTextRangesOnTheBus() {}
