@@ -69,7 +69,7 @@ TEST_F(LongPathCommands, LoadAndSaveAFileAtA300CharacterPath) {
     std::string folder = root.Path();
     for (const char part : {'a', 'b'}) {
         folder += std::string(150, part) + "\\";
-        ASSERT_TRUE(platform.CreateDirectory(folder)) << folder;
+        ASSERT_TRUE(platform.CreateDirectory(folder, FolderAccess::Usual)) << folder;
     }
     const std::string file = folder + "UTEngine.ini";
     ASSERT_GE(file.size(), 300u);
