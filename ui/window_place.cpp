@@ -21,6 +21,16 @@ QPoint FittedTopLeft(const QRect& frame, const QRect& available) {
                                     AxisShift(frame.top(), frame.height(), available.top(), available.height()));
 }
 
+QSize ScaledClientSize(const QSize& client, int dpi) {
+    constexpr int kDesignDpi = 96;
+    const auto scale = [dpi](int length) { return (length * dpi + kDesignDpi / 2) / kDesignDpi; };
+    return {scale(client.width()), scale(client.height())};
+}
+
+QSize FrameSizeAtDpi(const QSize& client, int dpi, const QMargins& frame) {
+    return ScaledClientSize(client, dpi) + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 KeepReachable::KeepReachable(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
 bool KeepReachable::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -11,6 +12,15 @@ class QWidget;
 // `available`, else moved along each axis by the least amount that brings it inside. A frame wider or
 // taller than the area is aligned with the area's left or top edge, so its title bar stays in reach.
 QPoint FittedTopLeft(const QRect& frame, const QRect& available);
+
+// The device pixels that a client area of `client` device-independent pixels takes on a monitor of `dpi` dots
+// per inch (96 at a display scale of 100 %), rounded to the nearest pixel as Qt rounds a window's size.
+QSize ScaledClientSize(const QSize& client, int dpi);
+
+// The size of a window's frame on a monitor of `dpi`: its client area scaled, with the borders and title bar
+// (`frame`, in device pixels as measured at that dpi) around it. The window's answer when Windows asks what
+// size it takes on a monitor of another scale.
+QSize FrameSizeAtDpi(const QSize& client, int dpi, const QMargins& frame);
 
 // Keeps a window's frame within its screen's available area, moving it (never resizing it) when it is
 // shown and when it is first exposed with other frame margins than before: a window manager adds the

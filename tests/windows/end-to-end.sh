@@ -6,12 +6,16 @@
 #   end-to-end.sh PRISMVALE.EXE [SCREENSHOT.png]
 #
 # Run in a shell that has sourced scripts/wine-env. With SCREENSHOT, the window is saved there before Save.
+# PRISMVALE_SCALE=PERCENT runs it at that display scale of Windows' (display-scale.sh), on a larger desktop.
 set -euo pipefail
 
 exe=$(realpath "$1")
 shot=${2:+$(realpath -m "$2")}
+percent=${PRISMVALE_SCALE:-100}
 work=$(mktemp -d /tmp/prismvale-e2e.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/windows/display-scale.sh
+source "$(dirname "$0")/display-scale.sh"
+trap 'display_scale_stop; rm -rf "$work"' EXIT
 mkdir -p "$work/Prismvale" "$work/Game/Config"
 cp "$exe" "$work/Prismvale/prismvale.exe"
 
@@ -62,11 +66,18 @@ expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$work/Gam
 # the prefix's default desktop was started without a display and would clip it to 1024 x 768. Wine draws the
 # window's frame there as Windows does.
 unset WINEQT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work" "$shot" <<'SCREEN'
+screen=1280x1024
+if [[ "$percent" != 100 ]]; then
+  use_display_scale "$percent"
+  screen=1920x1200
+fi
+xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$work" "$shot" "$screen" "$percent" <<'SCREEN'
 set -euo pipefail
-work=$1 shot=$2
+work=$1 shot=$2 screen=$3 percent=$4
+# A length of the design in device pixels at the display scale.
+scaled() { echo $((($1 * percent + 50) / 100)); }
 cd /  # any working folder: the program finds Options.ini beside itself
-wine explorer /desktop=prismvale-e2e,1280x1024 "$work/Prismvale/prismvale.exe" &
+wine explorer "/desktop=prismvale-e2e,$screen" "$work/Prismvale/prismvale.exe" &
 desktop=$!
 window=
 for _ in $(seq 300); do
@@ -76,17 +87,17 @@ for _ in $(seq 300); do
 done
 if [[ -z "$window" ]]; then echo "end-to-end: the window did not come up" >&2; kill "$desktop"; exit 1; fi
 sleep 3  # drawn whole
-# On a Wine desktop the window's frame is part of it: the client area (798 x 515) sits inside the border and
-# below the caption.
+# On a Wine desktop the window's frame is part of it: the client area (798 x 515 scaled) sits inside the border
+# and below the caption.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
 top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
-border=$(((WIDTH - 798) / 2))
-caption=$((HEIGHT - 515 - border))
+border=$(((WIDTH - $(scaled 798)) / 2))
+caption=$((HEIGHT - $(scaled 515) - border))
 echo "end-to-end: window ${WIDTH}x${HEIGHT} at $left,$top; client area at $((left + border)),$((top + caption))"
 [[ -z "$shot" ]] || import -window root -crop "$((WIDTH + 16))x$((HEIGHT + 16))+$((left - 8))+$((top - 8))" +repage "$shot"
-# "Save" is 75 x 25 at 120, 456 in the client area; the click lands in its middle.
-xdotool mousemove --window "$window" $((border + 157)) $((caption + 468)) click 1
+# "Save" is 75 x 25 at 120, 456 in the client area, scaled; the click lands in its middle.
+xdotool mousemove --window "$window" $((border + $(scaled 157))) $((caption + $(scaled 468))) click 1
 for _ in $(seq 100); do
   [[ -n "$(ls -A "$work/Prismvale/Backup" 2>/dev/null)" ]] && break
   sleep 0.2
