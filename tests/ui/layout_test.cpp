@@ -135,9 +135,14 @@ TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
             EXPECT_EQ(widget->parentWidget()->objectName(), Q(e.parent));
         }
         // Geometry.
+        // A face wider than the design's widens a check box to its caption and moves a label left to stay on
+        // its page (the window's own fonts on Linux are as narrow as the design's: nothing moves there).
         if (e.left != kNone) {
-            const int width = e.width == kAuto ? widget->sizeHint().width() : e.width;
-            EXPECT_EQ(widget->geometry(), QRect(e.left, e.top, width, e.height));
+            const bool label = e.width == kAuto, box = std::string(e.kind) == "CheckBox";
+            const int width = label ? widget->sizeHint().width() : box ? std::max(e.width, widget->sizeHint().width())
+                                                                         : e.width;
+            const int left = label ? std::max(0, std::min(e.left, widget->parentWidget()->width() - width)) : e.left;
+            EXPECT_EQ(widget->geometry(), QRect(left, e.top, width, e.height));
         }
         // Caption (the hints are the hints test's).
         if (e.caption) {
@@ -194,15 +199,9 @@ TEST_F(LayoutTest, EveryComponentLiesInsideItsParentAndTheWindow) {
         QApplication::processEvents();
         const QWidget* parent = widget->parentWidget();
         ASSERT_NE(parent, nullptr);
-        // A label is as wide as its caption's advance, which may end past the last letter's ink: what must fit
-        // is the caption as drawn.
-        QRect placed = widget->geometry();
-        if (auto* label = qobject_cast<Label*>(widget); label && e.width == kAuto) {
-            const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
-            placed = QRect(placed.left() + ink.left(), placed.top(), ink.width(), placed.height());
-        }
-        EXPECT_TRUE(parent->rect().contains(placed)) << Text(placed) << " in " << Text(parent->rect());
-        const QRect inWindow(widget->mapTo(form_, placed.topLeft() - widget->pos()), placed.size());
+        EXPECT_TRUE(parent->rect().contains(widget->geometry()))
+            << Text(widget->geometry()) << " in " << Text(parent->rect());
+        const QRect inWindow(widget->mapTo(form_, QPoint(0, 0)), widget->size());
         EXPECT_TRUE(form_->rect().contains(inWindow)) << Text(inWindow);
     }
     EXPECT_EQ(components, 45);

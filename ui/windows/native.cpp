@@ -40,25 +40,29 @@ QString SystemStyleName() { return QStringLiteral("windowsvista"); }
 
 namespace {
 
-// What the window's font needs to know of the face Qt resolves a family to.
+// What the window's font needs to know of the face Qt resolves a family to. A family Qt does not have is
+// neither: Qt would draw it in its fallback face, which may be a serif one.
 FaceCandidate ResolvedFace(const QString& family) {
+    if (!QFontDatabase::hasFamily(family)) return {family, false, false};
     QFont font(family);
     font.setPixelSize(11);
     const QString resolved = QFontInfo(font).family();
-    return {family, QFontDatabase::isSmoothlyScalable(resolved),
-            QFontDatabase::pointSizes(resolved).contains(8)};
+    return {family, QFontDatabase::isSmoothlyScalable(resolved), QFontDatabase::pointSizes(resolved).contains(8)};
 }
 
 }  // namespace
 
-// Windows' "MS Sans Serif" is a bitmap face made for 100 %; Tahoma has its metrics and scales, and the system's
-// UI face is there on every Windows and every Wine prefix.
+// Windows' "MS Sans Serif" is a bitmap face made for 100 %, which Qt may not list at all; "Microsoft Sans Serif"
+// is the same face drawn to scale, Tahoma has nearly its metrics, and the system's UI face is there on every
+// Windows and every Wine prefix.
 QStringList WindowFontFamilies() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = screen ? screen->devicePixelRatio() : 1;
-    return EvenFontFamilies({ResolvedFace(QStringLiteral("MS Sans Serif")), ResolvedFace(QStringLiteral("Tahoma")),
-                             ResolvedFace(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())},
-                            scale);
+    std::vector<FaceCandidate> candidates;
+    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                  QStringLiteral("Tahoma"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()})
+        candidates.push_back(ResolvedFace(family));
+    return EvenFontFamilies(candidates, scale);
 }
 
 namespace {
