@@ -15,13 +15,27 @@ percent=${PRISMVALE_SCALE:-100}
 work=$(mktemp -d /tmp/prismvale-e2e.XXXXXX)
 # shellcheck source=tests/windows/display-scale.sh
 source "$(dirname "$0")/display-scale.sh"
-trap 'display_scale_stop; rm -rf "$work"' EXIT
-mkdir -p "$work/Prismvale" "$work/Game/Config"
+trap 'display_scale_stop; rm -rf "$work" ${game_home:+"$game_home"}' EXIT
+screen=1280x1024
+if [[ "$percent" != 100 ]]; then
+  use_display_scale "$percent"
+  screen=1920x1200
+fi
+# The game's configuration folder; for a screenshot, one on drive C:, so that no test's path is in view.
+if [[ -n "$shot" ]]; then
+  game_home=$WINEPREFIX/drive_c/Games
+  game=$game_home/Config
+  game_windows='C:\Games\Config'
+else
+  game=$work/Game/Config
+  game_windows="Z:$(printf '%s' "$game" | tr / '\\')"  # drive Z: is the root of this machine
+fi
+mkdir -p "$work/Prismvale" "$game"
 cp "$exe" "$work/Prismvale/prismvale.exe"
 
 # A made-up engine ini with LF line ends and no final one; UseVsync is missing, so the message pane has a line.
 # Switches stored as True are read and written back as TRUE, so the saved file shows the document was loaded.
-cat >"$work/Game/Config/UTEngine.ini" <<'INI'
+cat >"$game/UTEngine.ini" <<'INI'
 [Core.System]
 PurgeCacheDays=30
 SavePath=..\Save
@@ -55,22 +69,17 @@ ParticleLODBias=1
 ShadowFilterQualityBias=1
 MaxAnisotropy=4
 INI
-printf 'ResX=1280' >>"$work/Game/Config/UTEngine.ini"
-# The folder as Windows names it (drive Z: is the root of this machine), in the ANSI code page, CR LF.
-printf 'Z:%s\\\r\n' "$(printf '%s' "$work/Game/Config" | tr / '\\')" >"$work/Prismvale/Options.ini"
+printf 'ResX=1280' >>"$game/UTEngine.ini"
+# The folder as Windows names it, in the ANSI code page, CR LF.
+printf '%s\\\r\n' "$game_windows" >"$work/Prismvale/Options.ini"
 # Every line ended with CR LF; the document also has TRUE for each switch stored as True.
-expected_backup=$(awk '{ printf "%s\r\n", $0 }' "$work/Game/Config/UTEngine.ini" | od -An -tx1)
-expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$work/Game/Config/UTEngine.ini" | od -An -tx1)
+expected_backup=$(awk '{ printf "%s\r\n", $0 }' "$game/UTEngine.ini" | od -An -tx1)
+expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$game/UTEngine.ini" | od -An -tx1)
 
 # Qt's windows platform, not offscreen. The window opens on a Wine desktop of its own, the size of the screen:
 # the prefix's default desktop was started without a display and would clip it to 1024 x 768. Wine draws the
 # window's frame there as Windows does.
 unset WINEQT_QPA_PLATFORM
-screen=1280x1024
-if [[ "$percent" != 100 ]]; then
-  use_display_scale "$percent"
-  screen=1920x1200
-fi
 xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$work" "$shot" "$screen" "$percent" <<'SCREEN'
 set -euo pipefail
 work=$1 shot=$2 screen=$3 percent=$4
@@ -117,6 +126,6 @@ backups=("$work/Prismvale/Backup/"*)
 name=$(basename "${backups[0]}")
 [[ "$name" == UTEngine.ini.-*-.ini ]] || fail "backup name $name"
 [[ "$(od -An -tx1 "${backups[0]}")" == "$expected_backup" ]] || fail "the backup does not hold the file's lines with CR LF"
-[[ "$(od -An -tx1 "$work/Game/Config/UTEngine.ini")" == "$expected_file" ]] ||
+[[ "$(od -An -tx1 "$game/UTEngine.ini")" == "$expected_file" ]] ||
   fail "UTEngine.ini is not the edited text with CR LF lines"
 echo "end-to-end: window opened with the remembered UTEngine.ini; Save wrote Backup\\$name and the file with CR LF"
