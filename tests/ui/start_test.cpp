@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "settings/exceptions.h"
-#include "ui/appearance.h"
-#include "ui/application.h"
-#include "ui/native.h"
+#include "ui/shell/appearance.h"
+#include "ui/shell/native.h"
+#include "ui/start/application.h"
 #include "window_fixture.h"
 
 namespace {

@@ -28,7 +28,9 @@ if [[ -n "$shot" ]]; then
   game_windows='C:\Games\Config'
 else
   game=$work/Game/Config
-  game_windows="Z:$(printf '%s' "$game" | tr / '\\')"  # drive Z: is the root of this machine
+  # Drive Z: is the root of this machine.
+  # shellcheck disable=SC1003 # no quote is escaped here: tr reads '\\' as one backslash
+  game_windows="Z:$(printf '%s' "$game" | tr / '\\')"
 fi
 mkdir -p "$work/Prismvale" "$game"
 cp "$exe" "$work/Prismvale/prismvale.exe"
