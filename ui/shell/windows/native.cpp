@@ -54,13 +54,15 @@ FaceCandidate ResolvedFace(const QString& family) {
 
 // Windows' "MS Sans Serif" is a bitmap face made for 100 %, which Qt may not list at all; "Microsoft Sans Serif"
 // is the same face drawn to scale, Tahoma has nearly its metrics, and the system's UI face is there on every
-// Windows and every Wine prefix.
+// Windows and every Wine prefix. Last, the Linux build's near face, for Qt's own fonts without Windows' (its
+// offscreen platform).
 QStringList WindowFontFamilies() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = screen ? screen->devicePixelRatio() : 1;
     std::vector<FaceCandidate> candidates;
     for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                                  QStringLiteral("Tahoma"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()})
+                                  QStringLiteral("Tahoma"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
+                                  QStringLiteral("Liberation Sans")})
         candidates.push_back(ResolvedFace(family));
     return EvenFontFamilies(candidates, scale);
 }
