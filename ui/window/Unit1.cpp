@@ -254,6 +254,8 @@ void TForm1::SetCaption(QWidget* widget, std::string_view caption) {
     const QString text = Text(caption);
     if (auto* label = qobject_cast<Label*>(widget))
         label->SetCaption(text);
+    else if (auto* box = qobject_cast<CheckBox*>(widget))
+        box->SetCaption(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(text);
     else
