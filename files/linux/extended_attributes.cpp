@@ -1,4 +1,4 @@
-#include "files/posix/extended_attributes.h"
+#include "files/posix/system_calls.h"
 
 #include <algorithm>
 #include <cerrno>
