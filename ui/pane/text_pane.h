@@ -3,11 +3,13 @@
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QPointF>
+#include <QPointer>
 
 #include "settings/line_list.h"
 #include "ui/pane/caret_moves.h"
 #include "ui/pane/line_offsets.h"
 #include "ui/pane/pane_text.h"
+#include "ui/pane/primary_selection.h"
 #include "ui/pane/row_shaper.h"
 #include "ui/pane/text_document.h"
 #include "ui/pane/text_position.h"
@@ -112,6 +114,8 @@ private:
     void SelectRunAt(TextPosition position);
     void SelectLine(int line);
     void OfferPrimarySelection();
+    // The lines [first, last] changed, or moved.
+    void GiveUpPrimarySelection(int first, int last);
 
     TextDocument* lines_;
     RowShaper shaper_;
@@ -125,4 +129,6 @@ private:
     QElapsedTimer sinceDoubleClick_;
     QPointF doubleClickAt_;
     mutable LineOffsets offsets_;
+    // The primary selection last offered, until another program's selection takes its place.
+    QPointer<PrimarySelection> offered_;
 };
