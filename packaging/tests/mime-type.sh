@@ -14,15 +14,17 @@ plain_text_default() {
 # among the programs for plain text; and that plain text still opens with BEFORE, the default before the
 # install. Prints what it saw.
 check_open_with() {
-  local folder=$1 before=$2 id=io.github.prismvale.prismvale type after
+  local folder=$1 before=$2 id=io.github.prismvale.prismvale type after offered plain
   printf '[Engine.Engine]\r\nGameEngine=Engine.GameEngine\r\n' >"$folder/UTEngine.ini"
   type=$(gio info -a standard::content-type "$folder/UTEngine.ini" | sed -n 's/^ *standard::content-type: //p')
   echo "gio info: $folder/UTEngine.ini is $type"
   [[ $type == "$engine_ini_type" ]] || { echo "UTEngine.ini is $type, not $engine_ini_type"; return 1; }
-  gio mime "$engine_ini_type" | sed 's/^/gio mime: /'
-  gio mime "$engine_ini_type" | grep -qx $'\t'"$id.desktop" || { echo "Prismvale is not offered for $type"; return 1; }
-  if gio mime text/plain | grep -q "$id"; then
-    echo "Prismvale is offered for all plain text: $(gio mime text/plain)"
+  offered=$(gio mime "$engine_ini_type")
+  printf '%s\n' "$offered" | sed 's/^/gio mime: /'
+  grep -qx $'\t'"$id.desktop" <<<"$offered" || { echo "Prismvale is not offered for $type"; return 1; }
+  plain=$(gio mime text/plain)
+  if grep -q "$id" <<<"$plain"; then
+    echo "Prismvale is offered for all plain text: $plain"
     return 1
   fi
   after=$(plain_text_default)

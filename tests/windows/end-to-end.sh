@@ -3,17 +3,27 @@
 # Options.ini beside it that remembers a game folder, the window opens with that folder's UTEngine.ini, and a
 # click on Save writes the backup into Backup\ beside the exe and the edited file with CR LF lines.
 #
-#   end-to-end.sh PRISMVALE.EXE [SCREENSHOT.png]
+#   end-to-end.sh [--in-place] PRISMVALE.EXE [SCREENSHOT.png]
 #
+# The exe runs from a copy in a new folder; with --in-place it runs where it is (an installed copy, say), and
+# Options.ini and Backup\ are made beside it there.
 # Run in a shell that has sourced scripts/wine-env. With SCREENSHOT, the window is saved there before Save.
 set -euo pipefail
 
+in_place=
+if [[ ${1:-} == --in-place ]]; then in_place=1; shift; fi
 exe=$(realpath "$1")
 shot=${2:+$(realpath -m "$2")}
 work=$(mktemp -d /tmp/prismvale-e2e.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/Prismvale" "$work/Game/Config"
-cp "$exe" "$work/Prismvale/prismvale.exe"
+mkdir -p "$work/Game/Config"
+if [[ -n $in_place ]]; then
+  folder=$(dirname "$exe")
+else
+  folder=$work/Prismvale
+  mkdir "$folder"
+  cp "$exe" "$folder/prismvale.exe"
+fi
 
 # A made-up engine ini with LF line ends and no final one; UseVsync is missing, so the message pane has a line.
 # Switches stored as True are read and written back as TRUE, so the saved file shows the document was loaded.
@@ -53,7 +63,7 @@ MaxAnisotropy=4
 INI
 printf 'ResX=1280' >>"$work/Game/Config/UTEngine.ini"
 # The folder as Windows names it (drive Z: is the root of this machine), in the ANSI code page, CR LF.
-printf 'Z:%s\\\r\n' "$(printf '%s' "$work/Game/Config" | tr / '\\')" >"$work/Prismvale/Options.ini"
+printf 'Z:%s\\\r\n' "$(printf '%s' "$work/Game/Config" | tr / '\\')" >"$folder/Options.ini"
 # Every line ended with CR LF; the document also has TRUE for each switch stored as True.
 expected_backup=$(awk '{ printf "%s\r\n", $0 }' "$work/Game/Config/UTEngine.ini" | od -An -tx1)
 expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$work/Game/Config/UTEngine.ini" | od -An -tx1)
@@ -62,11 +72,11 @@ expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$work/Gam
 # the prefix's default desktop was started without a display and would clip it to 1024 x 768. Wine draws the
 # window's frame there as Windows does.
 unset WINEQT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work" "$shot" <<'SCREEN'
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$folder" "$shot" <<'SCREEN'
 set -euo pipefail
-work=$1 shot=$2
+folder=$1 shot=$2
 cd /  # any working folder: the program finds Options.ini beside itself
-wine explorer /desktop=prismvale-e2e,1280x1024 "$work/Prismvale/prismvale.exe" &
+wine explorer /desktop=prismvale-e2e,1280x1024 "$folder/prismvale.exe" &
 desktop=$!
 window=
 for _ in $(seq 300); do
@@ -88,7 +98,7 @@ echo "end-to-end: window ${WIDTH}x${HEIGHT} at $left,$top; client area at $((lef
 # "Save" is 75 x 25 at 120, 456 in the client area; the click lands in its middle.
 xdotool mousemove --window "$window" $((border + 157)) $((caption + 468)) click 1
 for _ in $(seq 100); do
-  [[ -n "$(ls -A "$work/Prismvale/Backup" 2>/dev/null)" ]] && break
+  [[ -n "$(ls -A "$folder/Backup" 2>/dev/null)" ]] && break
   sleep 0.2
 done
 sleep 1
@@ -101,8 +111,8 @@ wait "$desktop" 2>/dev/null || true
 SCREEN
 
 fail() { echo "end-to-end: $*" >&2; exit 1; }
-backups=("$work/Prismvale/Backup/"*)
-[[ ${#backups[@]} -eq 1 && -f "${backups[0]}" ]] || fail "expected one backup in Backup\\, found: $(ls -A "$work/Prismvale/Backup" 2>&1)"
+backups=("$folder/Backup/"*)
+[[ ${#backups[@]} -eq 1 && -f "${backups[0]}" ]] || fail "expected one backup in Backup\\, found: $(ls -A "$folder/Backup" 2>&1)"
 name=$(basename "${backups[0]}")
 [[ "$name" == UTEngine.ini.-*-.ini ]] || fail "backup name $name"
 [[ "$(od -An -tx1 "${backups[0]}")" == "$expected_backup" ]] || fail "the backup does not hold the file's lines with CR LF"
