@@ -8,7 +8,7 @@ prog_id_key='HKCU\Software\Classes\Prismvale.ini'
 # The Unix path of a Windows path, whose %VARIABLES% Wine's cmd expands first.
 unix_path() {
   local windows
-  windows=$(wine cmd /c echo "$1" </dev/null | tr -d '\r')
+  windows=$(wine cmd /c echo "$1" </dev/null | tr -d '\r"')
   winepath -u "$windows" 2>/dev/null
 }
 

@@ -28,7 +28,7 @@ echo "setup-program: $(basename "$setup"), made for the current user"
 
 work=$(mktemp -d /tmp/prismvale-setup.XXXXXX)
 export WINEPREFIX=$work/prefix HOME=$work/home XDG_DATA_HOME=$work/home/.local/share
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEDEBUG=-all WINEARCH=win64
 trap 'wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$HOME"
 wine wineboot --init </dev/null >/dev/null 2>&1
