@@ -36,8 +36,9 @@ source "$here/setup-checks.sh"
 
 wine "$setup" /S
 wineserver --wait
-folder=$(unix_path '%LOCALAPPDATA%\Programs\Prismvale')
-check_installed "$folder"
+windows_folder=$(wine cmd /c echo '%LOCALAPPDATA%\Programs\Prismvale' </dev/null | tr -d '\r')
+folder=$(unix_path "$windows_folder")
+check_installed "$folder" "$windows_folder"
 
 bash "$here/end-to-end.sh" --in-place "$folder/prismvale.exe"
 kept=$(cd "$folder" && find Options.ini Backup -type f | LC_ALL=C sort)
@@ -52,6 +53,6 @@ echo "setup-program: uninstalled; kept $(echo "$kept" | tr '\n' ' ')"
 
 wine "$setup" /S '/D=C:\Games\Prismvale'
 wineserver --wait
-check_installed "$(unix_path 'C:\Games\Prismvale')"
+check_installed "$(unix_path 'C:\Games\Prismvale')" 'C:\Games\Prismvale'
 [[ -n $(find "$XDG_DATA_HOME" "$HOME" -name '*.desktop' 2>/dev/null) ]] && fail "Wine put menu entries on this machine"
 echo "setup-program: silent install into C:\\Games\\Prismvale; nothing reached this machine's menus"
