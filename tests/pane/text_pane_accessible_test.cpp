@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "pane_font.h"
 #include "ui/pane/text_pane.h"
+#include "ui/pane/text_pane_accessible.h"
 
 namespace {
 
@@ -94,6 +98,46 @@ TEST_F(PaneAccessibilityTest, CharacterPlacesOnScreen) {
     EXPECT_EQ(text_->offsetAtPoint(b.center()), 9);
     EXPECT_EQ(text_->offsetAtPoint(text_->characterRect(27).center()), 27);
     EXPECT_EQ(text_->offsetAtPoint(pane_.mapToGlobal(QPoint(-50, -50))), -1);
+}
+
+// The box of a range holds the box of each character in it, and no more, one line or several; a range
+// reaching past the text is clamped to it. Each is checked against the boxes of its characters one by one
+// (whole pixels: a character's box is rounded on its own).
+TEST_F(PaneAccessibilityTest, TheBoxOfARangeHoldsItsCharactersBoxes) {
+    const int count = text_->characterCount();  // 29
+    struct Range {
+        int start;
+        int end;
+        int clampedStart;
+        int clampedEnd;
+    };
+    const Range ranges[] = {{0, 5, 0, 5},     {3, 20, 3, 20},          {9, 10, 9, 10},     {7, 9, 7, 9},
+                            {0, count, 0, count}, {0, INT_MAX, 0, count}, {-5, 3, 0, 3}, {12, INT_MAX, 12, count}};
+    for (const Range& range : ranges) {
+        QRect expected;
+        for (int offset = range.clampedStart; offset < range.clampedEnd; ++offset) expected |= text_->characterRect(offset);
+        const QRect box = TextPaneRangeExtents(pane_, range.start, range.end);
+        const QMargins difference(box.left() - expected.left(), box.top() - expected.top(),
+                                  expected.right() - box.right(), expected.bottom() - box.bottom());
+        EXPECT_TRUE(std::max({std::abs(difference.left()), std::abs(difference.top()), std::abs(difference.right()),
+                              std::abs(difference.bottom())}) <= 1)
+            << range.start << ".." << range.end << ": " << box.x() << "," << box.y() << " " << box.width() << "x"
+            << box.height() << ", the characters' " << expected.x() << "," << expected.y() << " " << expected.width()
+            << "x" << expected.height();
+    }
+    for (const auto& [start, end] : {std::pair{5, 5}, {count, INT_MAX}, {INT_MAX, INT_MAX}, {10, 3}})
+        EXPECT_TRUE(TextPaneRangeExtents(pane_, start, end).isEmpty()) << start << ".." << end;
+}
+
+// A line's shaped characters are kept while in use, and worked out again once the line changes.
+TEST_F(PaneAccessibilityTest, CharacterPlacesFollowAChangedLine) {
+    const QRect before = text_->characterRect(12);  // "Bloom=True": the 'o' after "Blo"
+    pane_.Lines().Put(1, "WWWWWWWWWWWWWWWW");  // as long as the line was
+    EXPECT_GT(text_->characterRect(12).left(), before.left());
+    pane_.Lines().Put(1, "Bloom=True ;note");
+    EXPECT_EQ(text_->characterRect(12), before);
+    pane_.Lines().Delete(0);
+    EXPECT_EQ(text_->characterRect(3), before.translated(0, -pane_.RowRect(0).height()));
 }
 
 // The offsets stay in step with the lines through every kind of change.

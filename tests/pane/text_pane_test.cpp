@@ -5,9 +5,11 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -195,6 +197,50 @@ TEST_F(TextPaneTest, ALineOfMegabytesIsPlacedCharacterByCharacter) {
     EXPECT_EQ(pane_.SelectedText().size(), static_cast<qsizetype>(huge.size()));
 }
 
+// A line as the pane must paint it: each chunk of RowShaper::kChunk characters shaped on its own and drawn
+// where the one before it ends, as the layout measured it, the first at the text's left edge `left`.
+QImage DrawnChunkByChunk(const TextPane& pane, const std::string& line, double left, const QImage& like) {
+    const QPalette::ColorGroup group = pane.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    QImage image(like.size(), like.format());
+    image.fill(pane.palette().color(group, QPalette::Base));
+    QPainter painter(&image);
+    painter.setPen(pane.palette().color(group, QPalette::Text));
+    double x = left;
+    for (std::size_t start = 0; start < line.size(); start += RowShaper::kChunk) {
+        QTextLayout layout(DecodeWindows1252(std::string_view(line).substr(start, RowShaper::kChunk)), pane.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(0);
+        layout.endLayout();
+        layout.draw(&painter, QPointF(x, pane.RowRect(0).top()));
+        x += layout.lineAt(0).cursorToX(static_cast<int>(layout.text().size()));
+    }
+    return image;
+}
+
+// Tabs widen to tab stops, which no sum of the characters' own advances knows: each chunk of a long line
+// with tabs must start where the one before it ends on screen, whichever part of the line is in view.
+TEST_F(TextPaneTest, ALongLineWithTabsIsPaintedChunkAfterChunk) {
+    std::string line = "Paths=";
+    for (int i = 0; line.size() < 3 * RowShaper::kChunk + 500; ++i) line += "\tPack" + std::to_string(i) + ".pak";
+    Show({line});
+    pane_.clearFocus();
+    const int size = static_cast<int>(line.size());
+    for (const int column : {40, 4000, 4096, 4300, 8150, 8300, 12288, size - 300, size}) {
+        pane_.EnsureVisible({0, column});
+        const QImage shot = Shot();
+        const double left = TextPane::kMargin - pane_.horizontalScrollBar()->value();
+        const QImage expected = DrawnChunkByChunk(pane_, line, left, shot);
+        const QRect row(0, pane_.RowRect(0).top(), shot.width(), pane_.RowRect(0).height());
+        int differing = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = 0; x < row.width(); ++x) differing += shot.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "column " << column << " scrolled to " << pane_.horizontalScrollBar()->value();
+    }
+}
+
 TEST_F(TextPaneTest, TypingChangesNothing) {
     Show({"[Engine]", "Bloom=True"});
     const std::string before = pane_.Lines().Text();
@@ -289,6 +335,38 @@ TEST_F(TextPaneTest, ThePrimarySelectionIsMadeWhenPasted) {
     pane_.Lines().Put(0, "Bloom=FALSE");
     EXPECT_EQ(selection->text(), "FALSE\nUse");
     delete selection;
+}
+
+// Where the system has a primary selection (X11: the desktop tests run this on a virtual display), the pane
+// gives it up once the lines under it change, so a middle click never pastes other text than was selected;
+// changes elsewhere leave it.
+TEST_F(TextPaneTest, ThePrimarySelectionIsGivenUpWhenTheLinesUnderItChange) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no primary selection";
+    struct Change {
+        const char* what;
+        void (*make)(TStrings& lines);
+        bool givenUp;
+    };
+    const Change changes[] = {
+        {"a selected line rewritten", [](TStrings& lines) { lines.Put(2, "Bloom=FALSE"); }, true},
+        {"a line before deleted", [](TStrings& lines) { lines.Delete(0); }, true},
+        {"other lines loaded", [](TStrings& lines) { lines.SetLines({"[Other]", "a=1", "b=2", "c=3"}); }, true},
+        {"a line after rewritten", [](TStrings& lines) { lines.Put(3, "UseVsync=FALSE"); }, false},
+        {"a line added at the end", [](TStrings& lines) { lines.Add("Extra=1"); }, false},
+    };
+    for (const Change& change : changes) {
+        Show({"[SystemSettings]", "DetailMode=1", "Bloom=True", "UseVsync=True"});
+        QTest::mouseClick(pane_.viewport(), Qt::LeftButton, {}, At({1, 0}));
+        QTest::keyClick(&pane_, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&pane_, Qt::Key_End, Qt::ShiftModifier);
+        ASSERT_EQ(clipboard->text(QClipboard::Selection), "DetailMode=1\nBloom=True") << change.what;
+        change.make(pane_.Lines());
+        QApplication::processEvents();
+        EXPECT_EQ(clipboard->ownsSelection(), !change.givenUp) << change.what;
+        EXPECT_EQ(clipboard->text(QClipboard::Selection), change.givenUp ? QString() : "DetailMode=1\nBloom=True")
+            << change.what;
+    }
 }
 
 TEST_F(TextPaneTest, TheWheelScrollsAsManyLinesAsTheSystemSays) {

@@ -11,6 +11,11 @@ const QString kPlainText = QStringLiteral("text/plain");
 PrimarySelection::PrimarySelection(PaneText& pane, TextPosition from, TextPosition to)
     : widget_(pane.Widget()), pane_(pane), from_(from), to_(to) {}
 
+bool PrimarySelection::Spans(int first, int last) const {
+    const auto [from, to] = Ordered(from_, to_);
+    return first <= to.line && last >= from.line;
+}
+
 QStringList PrimarySelection::formats() const { return {kPlainText}; }
 
 bool PrimarySelection::hasFormat(const QString& mimeType) const { return mimeType == kPlainText; }

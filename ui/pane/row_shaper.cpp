@@ -14,6 +14,8 @@ namespace {
 
 // The long lines whose chunk starts are kept; more are dropped all at once and worked out again when painted.
 constexpr std::size_t kKeptLongLines = 64;
+// The shaped chunks kept: those of the rows in view with a few to spare, or the one a screen reader reads.
+constexpr std::size_t kKeptChunks = 8;
 
 std::string_view ChunkBytes(std::string_view bytes, int chunk) {
     const std::size_t start = static_cast<std::size_t>(chunk) * RowShaper::kChunk;
@@ -32,9 +34,18 @@ void RowShaper::SetFont(const QFont& font) {
     const QFontMetricsF metrics(font);
     // A shaped row is as high as its font's ascent and descent, in whole pixels.
     rowHeight_ = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent()));
-    for (int byte = 0; byte < 256; ++byte)
-        advances_[static_cast<std::size_t>(byte)] = metrics.horizontalAdvance(DecodeWindows1252(static_cast<unsigned char>(byte)));
+    blankWidth_ = metrics.horizontalAdvance(QLatin1Char(' '));
     Forget();
+}
+
+void RowShaper::Forget() {
+    chunkStarts_.clear();
+    shaped_.clear();
+}
+
+void RowShaper::Forget(int line) {
+    chunkStarts_.erase(line);
+    std::erase_if(shaped_, [line](const ShapedChunk& kept) { return kept.line == line; });
 }
 
 std::unique_ptr<QTextLayout> RowShaper::Shape(std::string_view bytes, int chunk) const {
@@ -51,16 +62,33 @@ std::unique_ptr<QTextLayout> RowShaper::Shape(std::string_view bytes, int chunk)
     return layout;
 }
 
+const QTextLayout& RowShaper::Shaped(int line, std::string_view bytes, int chunk) const {
+    const auto size = static_cast<qsizetype>(ChunkBytes(bytes, chunk).size());
+    const auto kept = std::find_if(shaped_.begin(), shaped_.end(), [&](const ShapedChunk& shaped) {
+        return shaped.line == line && shaped.chunk == chunk && shaped.layout->text().size() == size;
+    });
+    if (kept == shaped_.end()) {
+        if (shaped_.size() >= kKeptChunks) shaped_.pop_back();
+        shaped_.insert(shaped_.begin(), ShapedChunk{line, chunk, Shape(bytes, chunk)});
+        return *shaped_.front().layout;
+    }
+    // Used again: it moves to the front.
+    std::rotate(shaped_.begin(), kept, kept + 1);
+    return *shaped_.front().layout;
+}
+
+double RowShaper::ChunkWidth(int line, std::string_view bytes, int chunk) const {
+    const QTextLayout& layout = Shaped(line, bytes, chunk);
+    return layout.lineAt(0).cursorToX(static_cast<int>(layout.text().size()));
+}
+
 const std::vector<double>& RowShaper::ChunkStarts(int line, std::string_view bytes) const {
     auto found = chunkStarts_.find(line);
     if (found != chunkStarts_.end()) return found->second;
     if (chunkStarts_.size() >= kKeptLongLines) chunkStarts_.clear();
     std::vector<double> starts(static_cast<std::size_t>(ChunkCount(bytes.size())));
-    double x = 0;
-    for (std::size_t chunk = 0; chunk < starts.size(); ++chunk) {
-        starts[chunk] = x;
-        for (const char byte : ChunkBytes(bytes, static_cast<int>(chunk))) x += advances_[static_cast<unsigned char>(byte)];
-    }
+    for (std::size_t chunk = 1; chunk < starts.size(); ++chunk)
+        starts[chunk] = starts[chunk - 1] + ChunkWidth(line, bytes, static_cast<int>(chunk) - 1);
     return chunkStarts_.emplace(line, std::move(starts)).first->second;
 }
 
@@ -78,25 +106,28 @@ int RowShaper::ChunkAt(int line, std::string_view bytes, double x) const {
 
 double RowShaper::Width(int line, std::string_view bytes) const {
     const int last = ChunkCount(bytes.size()) - 1;
-    return ChunkStart(line, bytes, last) + Shape(bytes, last)->lineAt(0).naturalTextWidth();
+    // The start first: working it out may shape other chunks, and the shaped chunk must be the last used.
+    const double start = ChunkStart(line, bytes, last);
+    return start + Shaped(line, bytes, last).lineAt(0).naturalTextWidth();
 }
 
 double RowShaper::XOf(int line, std::string_view bytes, int column) const {
     const int chunk = std::min(column / kChunk, ChunkCount(bytes.size()) - 1);
-    return ChunkStart(line, bytes, chunk) + Shape(bytes, chunk)->lineAt(0).cursorToX(column - chunk * kChunk);
+    const double start = ChunkStart(line, bytes, chunk);
+    return start + Shaped(line, bytes, chunk).lineAt(0).cursorToX(column - chunk * kChunk);
 }
 
 int RowShaper::ColumnAt(int line, std::string_view bytes, double x) const {
     const int chunk = ChunkAt(line, bytes, x);
     const double start = ChunkStart(line, bytes, chunk);
-    return chunk * kChunk + Shape(bytes, chunk)->lineAt(0).xToCursor(x - start, QTextLine::CursorBetweenCharacters);
+    return chunk * kChunk + Shaped(line, bytes, chunk).lineAt(0).xToCursor(x - start, QTextLine::CursorBetweenCharacters);
 }
 
-double RowShaper::DrawChunk(QPainter& painter, std::string_view bytes, int chunk, QPointF origin,
+double RowShaper::DrawChunk(QPainter& painter, int line, std::string_view bytes, int chunk, QPointF origin,
                             const Selection& selection) const {
-    const std::unique_ptr<QTextLayout> layout = Shape(bytes, chunk);
+    const QTextLayout& layout = Shaped(line, bytes, chunk);
     const int base = chunk * kChunk;
-    const int size = static_cast<int>(layout->text().size());
+    const int size = static_cast<int>(layout.text().size());
     const int start = std::clamp(selection.start - base, 0, size);
     const int end = std::clamp(selection.end - base, 0, size);
     QList<QTextLayout::FormatRange> selected;
@@ -106,8 +137,8 @@ double RowShaper::DrawChunk(QPainter& painter, std::string_view bytes, int chunk
         range.format.setForeground(selection.foreground);
         selected.append(range);
     }
-    layout->draw(&painter, origin, selected);
-    return layout->lineAt(0).naturalTextWidth();
+    layout.draw(&painter, origin, selected);
+    return layout.lineAt(0).naturalTextWidth();
 }
 
 double RowShaper::Draw(QPainter& painter, int line, std::string_view bytes, QPointF origin, double left,
@@ -117,13 +148,13 @@ double RowShaper::Draw(QPainter& painter, int line, std::string_view bytes, QPoi
     for (int chunk = ChunkAt(line, bytes, left); chunk <= last; ++chunk) {
         const double start = ChunkStart(line, bytes, chunk);
         if (start >= right) break;
-        const double drawn = DrawChunk(painter, bytes, chunk, origin + QPointF(start, 0), selection);
+        const double drawn = DrawChunk(painter, line, bytes, chunk, origin + QPointF(start, 0), selection);
         if (chunk == last) width = start + drawn;
     }
     // A selection that goes on to the next line shows its line break as a blank's width after the text.
     if (selection.lineBreak) {
         const double end = width > 0 || bytes.empty() ? width : Width(line, bytes);
-        painter.fillRect(QRectF(origin.x() + end, origin.y(), advances_[' '], rowHeight_), selection.background);
+        painter.fillRect(QRectF(origin.x() + end, origin.y(), blankWidth_, rowHeight_), selection.background);
     }
     return width;
 }

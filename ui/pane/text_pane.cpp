@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <queue>
 
@@ -57,6 +58,7 @@ const LineOffsets& TextPane::Offsets() const {
 // --- what the lines tell ---------------------------------------------------------------------------------
 
 void TextPane::LinesReplaced() {
+    GiveUpPrimarySelection(0, INT_MAX);
     shaper_.Forget();
     const std::int64_t lengthBefore = offsets_.Built() ? offsets_.Length() : -1;
     offsets_.Forget();
@@ -72,6 +74,9 @@ void TextPane::LinesReplaced() {
 }
 
 void TextPane::LineAdded(int line) {
+    GiveUpPrimarySelection(line, INT_MAX);
+    // An empty row shaped before in the new line's place.
+    shaper_.Forget(line);
     QScrollBar* bar = verticalScrollBar();
     const bool followEnd = bar->value() == bar->maximum();
     const std::int64_t size = static_cast<std::int64_t>(lines_->Strings(line).size());
@@ -84,6 +89,7 @@ void TextPane::LineAdded(int line) {
 }
 
 void TextPane::LineChanged(int line) {
+    GiveUpPrimarySelection(line, line);
     shaper_.Forget(line);
     const std::int64_t before = offsets_.Built() ? offsets_.LineSize(line) : -1;
     if (offsets_.Built()) offsets_.LineResized(line, static_cast<std::int64_t>(lines_->Strings(line).size()));
@@ -94,6 +100,7 @@ void TextPane::LineChanged(int line) {
 }
 
 void TextPane::LineDeleted(int line) {
+    GiveUpPrimarySelection(line, INT_MAX);
     shaper_.Forget();
     const std::int64_t before = offsets_.Built() ? offsets_.LineSize(line) : -1;
     if (offsets_.Built()) lines_->Count() == 0 ? offsets_.Build(*lines_) : offsets_.LineRemoved(line);

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QPointF>
+#include <QPointer>
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "ui/pane/caret_moves.h"
 #include "ui/pane/line_offsets.h"
 #include "ui/pane/pane_text.h"
+#include "ui/pane/primary_selection.h"
 #include "ui/pane/row_shaper.h"
 #include "ui/pane/text_position.h"
 
@@ -113,6 +115,8 @@ private:
     void SelectRunAt(TextPosition position);
     void SelectLine(int line);
     void OfferPrimarySelection();
+    // The lines [first, last] changed, or moved.
+    void GiveUpPrimarySelection(int first, int last);
 
     std::unique_ptr<PaneLines> lines_;
     RowShaper shaper_;
@@ -126,4 +130,6 @@ private:
     QElapsedTimer sinceDoubleClick_;
     QPointF doubleClickAt_;
     mutable LineOffsets offsets_;
+    // The primary selection last offered, until another program's selection takes its place.
+    QPointer<PrimarySelection> offered_;
 };

@@ -10,6 +10,7 @@
 #include "ui/pane/caret_moves.h"
 #include "ui/pane/pane_text.h"
 #include "ui/pane/pane_words.h"
+#include "ui/pane/text_range_bus.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ public:
     explicit TextPaneAccessible(PaneText& pane) : QAccessibleWidget(pane.Widget(), QAccessible::EditableText), pane_(pane) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        if (type != QAccessible::TextInterface) return QAccessibleWidget::interface_cast(type);
+        // A screen reader asks about the text: the box of a range of it must not hold the window.
+        AnswerTextRangesOnTheBus();
+        return static_cast<QAccessibleTextInterface*>(this);
     }
 
     QAccessible::State state() const override {
@@ -171,6 +174,25 @@ QAccessibleInterface* PaneInterface(const QString& className, QObject* object) {
 int OffsetOfLine(const PaneText& pane, int line) { return ToInt(pane.Offsets().OffsetOf({line, 0})); }
 
 }  // namespace
+
+QRect TextPaneRangeExtents(const PaneText& pane, std::int64_t start, std::int64_t end) {
+    const LineOffsets& offsets = pane.Offsets();
+    start = std::clamp<std::int64_t>(start, 0, offsets.Length());
+    end = std::clamp<std::int64_t>(end, start, offsets.Length());
+    if (start == end) return {};
+    const TextPosition first = offsets.PositionOf(start);
+    const TextPosition last = offsets.PositionOf(end - 1);
+    // Along a line the characters stand left to right, so the boxes of the first and the last in it hold
+    // those of all between.
+    QRectF box;
+    for (int line = first.line; line <= last.line; ++line) {
+        const int from = line == first.line ? first.column : 0;
+        const int to = line == last.line ? last.column : LineLength(pane.Lines(), line);
+        box |= pane.CharacterRect({line, from}) | pane.CharacterRect({line, to});
+    }
+    const QRect whole = box.toAlignedRect();
+    return QRect(pane.Viewport()->mapToGlobal(whole.topLeft()), whole.size());
+}
 
 void InstallTextPaneAccessibility() {
     static const bool installed = [] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <cstdint>
 
 class PaneText;
@@ -11,6 +13,11 @@ class PaneText;
 // Makes Qt give every text pane (a widget of class TextPane that is a PaneText) its accessible text
 // interface; once is enough.
 void InstallTextPaneAccessibility();
+
+// The box on screen that holds the characters [start, end) of the pane's text, the range clamped to the text;
+// empty when no character is in it. One box per line is worked out, not one per character, so the range
+// may be the whole of a large file.
+QRect TextPaneRangeExtents(const PaneText& pane, std::int64_t start, std::int64_t end);
 
 // Change events, sent only while a screen reader listens.
 void AnnounceTextReplaced(PaneText& pane, std::int64_t lengthBefore);

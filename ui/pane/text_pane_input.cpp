@@ -126,7 +126,17 @@ void TextPane::copy() const {
 void TextPane::OfferPrimarySelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!HasSelection() || !clipboard->supportsSelection()) return;
-    clipboard->setMimeData(new PrimarySelection(*this, anchor_, caret_), QClipboard::Selection);
+    offered_ = new PrimarySelection(*this, anchor_, caret_);
+    clipboard->setMimeData(offered_, QClipboard::Selection);
+}
+
+// The primary selection holds positions, not text: once the lines under it change, a paste would bring other
+// text than was selected, so the pane gives it up, as terminals do.
+void TextPane::GiveUpPrimarySelection(int first, int last) {
+    if (!offered_ || !offered_->Spans(first, last)) return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->mimeData(QClipboard::Selection) == offered_) clipboard->clear(QClipboard::Selection);
+    offered_ = nullptr;
 }
 
 void TextPane::SelectRunAt(TextPosition position) {
