@@ -46,11 +46,12 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
     if (!file.Close()) throw EWriteError();
 }
 
-IoStatus WriteNewFileInPlace(const std::string& path, const std::string& target, std::string_view bytes,
-                             FileIo& io) {
-    NewFile made = CreateNewFile(target);
+IoStatus WriteNewFileInPlace(const std::string& path, const std::string& target, const std::string& accessOf,
+                             std::string_view bytes, FileIo& io) {
+    NewFile made = CreateNewFile(target, accessOf.empty() ? NewFileAccess::Usual : NewFileAccess::Private);
     if (made.status == IoStatus::Exists) return IoStatus::Exists;
     if (made.status != IoStatus::Done) throw EFCreateError(path);
+    GiveAccessOf(made.file.Handle(), accessOf);
     std::size_t written = 0;
     const bool complete = WriteAll(made.file.Handle(), bytes, io, written) &&
                           io.Sync(made.file.Handle()) != IoStatus::Failed && made.file.Close();

@@ -34,6 +34,6 @@ void SaveToFile(const TStrings& lines, const std::string& path, FileIo& io) {
     WriteFileSafely(path, TextWithinMemory(lines, path), io);
 }
 
-bool SaveToNewFile(const TStrings& lines, const std::string& path, FileIo& io) {
-    return WriteNewFile(path, TextWithinMemory(lines, path), io);
+bool SaveToNewFile(const TStrings& lines, const std::string& path, const std::string& accessOf, FileIo& io) {
+    return WriteNewFile(path, TextWithinMemory(lines, path), accessOf, io);
 }

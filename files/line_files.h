@@ -17,5 +17,7 @@ void LoadFromFile(TStrings& lines, const std::string& path);
 void SaveToFile(const TStrings& lines, const std::string& path, FileIo& io = SystemFileIo());
 
 // Writes the lines as SaveToFile does into a new file at path, never over one: false, with nothing written,
-// when a file of that name is there. Raises as WriteNewFile and as SaveToFile.
-bool SaveToNewFile(const TStrings& lines, const std::string& path, FileIo& io = SystemFileIo());
+// when a file of that name is there. The new file takes the access of the file at accessOf, as WriteNewFile
+// says. Raises as WriteNewFile and as SaveToFile.
+bool SaveToNewFile(const TStrings& lines, const std::string& path, const std::string& accessOf,
+                   FileIo& io = SystemFileIo());
