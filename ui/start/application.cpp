@@ -32,14 +32,17 @@ void CreateForm1(const Platform& platform, const std::optional<std::string>& fil
 int RunApplication(int argc, char** argv, const FormFactory& createForm) {
     CommandLine command;
     if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv, command)) return *answered;
+    // Read before Qt takes its own options, -style among them, out of argv.
+    const QString style = AskedStyle(ArgumentTexts(argc, argv), qEnvironmentVariable("QT_STYLE_OVERRIDE"));
     std::optional<QApplication> application;
     try {
-        application.emplace(argc, argv);        // 1. Initialize; Qt takes its own options out of argv
-        InitializeApplication(*application);   // 2. Title
-        createForm(command.file);              // 3. CreateForm
+        application.emplace(argc, argv);              // 1. Initialize; Qt takes its own options out of argv
+        InitializeApplication(*application, style);  // 2. Title
+        createForm(command.file);                    // 3. CreateForm
         if (Form1) {                           // 4. Run
             Form1->show();
             UseFixedSingleBorder(*Form1);
+            FollowMonitorScale(*Form1);
             QApplication::exec();
         }
     } catch (const Exception& e) {
