@@ -24,6 +24,8 @@ void LineStore::AdoptLines(const std::vector<std::string>& lines) {
     apart_.clear();
 }
 
+// Each change takes the memory it needs before it records anything, so that a failed allocation leaves the
+// lines as they were.
 void LineStore::Replace(int index, std::string line) {
     LineSpan& place = places_[static_cast<std::size_t>(index)];
     const std::size_t size = line.size();
@@ -31,15 +33,20 @@ void LineStore::Replace(int index, std::string line) {
         // Its slot is its own: rewriting it again takes no new one.
         apart_[place.begin & ~kApart] = std::move(line);
     } else {
-        place.begin = apart_.size() | kApart;
         apart_.push_back(std::move(line));
+        place.begin = (apart_.size() - 1) | kApart;
     }
     place.size = size;
 }
 
 void LineStore::Append(std::string line) {
-    places_.push_back({apart_.size() | kApart, line.size()});
     apart_.push_back(std::move(line));
+    try {
+        places_.push_back({(apart_.size() - 1) | kApart, apart_.back().size()});
+    } catch (...) {
+        apart_.pop_back();
+        throw;
+    }
 }
 
 void LineStore::Erase(int index) {
