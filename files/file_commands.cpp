@@ -22,14 +22,15 @@ void OpenChosenFile(FileWindow& window, const Platform& platform, const std::str
     WriteRememberedFolder(optionsPath, PathFolder(chosen, kPathSeparator), io);
 }
 
-// Writes the lines as a new backup in folder, named after the moment, or after the first later millisecond
-// whose name is free: a backup is never replaced, even by another running copy of the program. Gives its path.
-std::string WriteBackup(const TStrings& lines, const std::string& folder, LocalDateTime moment,
+// Writes the lines of the file on disk as a new backup in folder, named after the moment, or after the first
+// later millisecond whose name is free: a backup is never replaced, even by another running copy of the
+// program. Gives its path.
+std::string WriteBackup(const std::string& file, const std::string& folder, LocalDateTime moment,
                         const Platform& platform, FileIo& io) {
     for (int attempt = 1;; ++attempt) {
         const std::string path = folder + BackupFileName(moment, platform);
         // A name seen taken is passed over without writing; the write itself still never takes a taken name.
-        if (!platform.FileExists(path) && SaveToNewFile(lines, path, io)) return path;
+        if (!platform.FileExists(path) && CopyLinesToNewFile(file, path, io)) return path;
         if (attempt == kBackupNameTries) throw EFCreateError(path, "a file of that name exists");
         moment = NextMillisecond(moment);
     }
@@ -76,11 +77,14 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
     const LocalDateTime now = platform.Now();
     const std::string& iniFileName = window.DocumentPath();
-    TStringList onDisk;
-    LoadFromFile(onDisk, iniFileName);
     const std::string backupFolder = window.FilePlaces().backupFolder;
-    if (!platform.DirectoryExists(backupFolder)) CreateFolderWithParents(platform, backupFolder);
-    const std::string backupPath = WriteBackup(onDisk, backupFolder, now, platform, io);
+    if (!platform.DirectoryExists(backupFolder)) {
+        // A file on disk that cannot be read as lines fails the Save before anything is made for its backup.
+        CheckLinesFile(iniFileName);
+        CreateFolderWithParents(platform, backupFolder);
+    }
+    // The backup is written as the file's lines are read, never held whole: a failed reading removes it.
+    const std::string backupPath = WriteBackup(iniFileName, backupFolder, now, platform, io);
     try {
         SaveToFile(window.Document(), iniFileName, io);
     } catch (const EIncompleteFile&) {

@@ -89,6 +89,24 @@ private:
     std::optional<FileHandle> handle_;
 };
 
+// A regular file read from its start piece by piece, opened as ReadWholeFile opens it.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path);
+    // Done when the file is open for reading; why it is not otherwise.
+    ReadStatus Status() const { return status_; }
+    // The size the file says it has; it may grow meanwhile.
+    std::size_t ExpectedSize() const;
+    // Reads up to size bytes into room, counting them in got (none at the end); false when the read fails.
+    bool Read(char* room, std::size_t size, std::size_t& got);
+    // Goes back to the first byte; false when it cannot.
+    bool Rewind();
+
+private:
+    OpenFile file_;
+    ReadStatus status_;
+};
+
 // A new file made for writing, or why none was made.
 struct NewFile {
     OpenFile file;

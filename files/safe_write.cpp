@@ -17,12 +17,12 @@ enum class Naming {
 // route cannot keep what the file is (its owner, its attributes), the folder takes no temporary file or the
 // rename fails; Exists when the name must be free and is not.
 IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* old, Naming naming,
-                               std::string_view bytes, FileIo& io) {
+                               ByteSource& bytes, FileIo& io) {
     TemporaryFile temporary(target, old != nullptr);
     if (!temporary.IsOpen()) return IoStatus::Failed;
     if (old && !temporary.TakeOver(*old)) return IoStatus::Failed;
     std::size_t written = 0;
-    if (!WriteAll(temporary.Handle(), bytes, io, written)) throw EWriteError();
+    if (!WriteAllFrom(temporary.Handle(), bytes, io, written)) throw EWriteError();
     if (io.Sync(temporary.Handle()) != IoStatus::Done) throw EWriteError();
     if (!temporary.GiveName()) return IoStatus::Failed;
     if (!temporary.Close()) throw EWriteError();
@@ -38,7 +38,7 @@ IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* ol
 
 }  // namespace
 
-void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io) {
+void WriteFileSafely(const std::string& path, ByteSource& bytes, FileIo& io) {
     const std::string target = FinalTarget(path);
     const std::optional<ExistingFile> old = FindExistingFile(target);
     // Opening a FIFO for writing waits for a reader, and a device never holds a file's text.
@@ -52,7 +52,7 @@ void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io
     if (WriteNewFileInPlace(path, target, bytes, io) == IoStatus::Exists) throw EFCreateError(path);
 }
 
-bool WriteNewFile(const std::string& path, std::string_view bytes, FileIo& io) {
+bool WriteNewFile(const std::string& path, ByteSource& bytes, FileIo& io) {
     const IoStatus through = WriteThroughTemporary(path, nullptr, Naming::OnlyIfFree, bytes, io);
     if (through != IoStatus::Failed) return through == IoStatus::Done;
     return WriteNewFileInPlace(path, path, bytes, io) == IoStatus::Done;

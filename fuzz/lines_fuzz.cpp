@@ -8,6 +8,7 @@
 
 #include "check.h"
 #include "reference_text.h"
+#include "settings/line_breaks.h"
 #include "settings/line_list.h"
 #include "support/lines_of.h"
 
@@ -53,6 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     again.SetText(joined);
     FUZZ_CHECK(LinesOf(again) == lines);
     FUZZ_CHECK(again.Text() == joined);
+
+    // Written piece by piece, cut anywhere (a CR LF too), the breaks become the same CR LF.
+    for (std::size_t pieceSize : {std::size_t{1}, std::size_t{2}, std::size_t{7}, bytes.size() / 2 + 1}) {
+        CrLfWriter writer;
+        std::string streamed;
+        for (std::size_t at = 0; at < bytes.size(); at += pieceSize) writer.Append(bytes.substr(at, pieceSize), streamed);
+        writer.Finish(streamed);
+        FUZZ_CHECK(streamed == joined);
+    }
 
     // A list given the lines one by one holds the same text.
     TStringList given;

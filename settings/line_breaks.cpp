@@ -35,3 +35,29 @@ std::vector<LineSpan> SplitLineSpans(std::string_view bytes) {
     }
     return lines;
 }
+
+void CrLfWriter::Append(std::string_view piece, std::string& out) {
+    if (piece.empty()) return;
+    std::size_t pos = 0;
+    if (afterCr_ && piece[0] == '\n') pos = 1;  // the LF of a CR LF whose CR ended the last piece
+    // Each break is found by a search for one byte, as in SplitLineSpans.
+    const std::size_t end = piece.size();
+    std::size_t lf = std::min(piece.find('\n', pos), end);
+    while (pos < end) {
+        if (lf < pos) lf = std::min(piece.find('\n', pos), end);
+        const std::size_t cr = piece.substr(pos, lf - pos).find('\r');
+        const std::size_t stop = cr == std::string_view::npos ? lf : pos + cr;
+        out.append(piece.substr(pos, stop - pos));
+        if (stop == end) break;
+        out.append("\r\n");
+        pos = stop + 1;
+        if (piece[stop] == '\r' && pos < end && piece[pos] == '\n') ++pos;
+    }
+    const char last = piece.back();
+    afterCr_ = last == '\r';
+    inLine_ = last != '\r' && last != '\n';
+}
+
+void CrLfWriter::Finish(std::string& out) const {
+    if (inLine_) out.append("\r\n");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,3 +15,18 @@ struct LineSpan {
 // passed over if it follows, then one LF if it follows. So CR LF, a lone CR and a lone LF each end one line,
 // LF CR ends a line and then an empty one, and a break at the very end adds no empty line.
 std::vector<LineSpan> SplitLineSpans(std::string_view bytes);
+
+// Writes a text given piece by piece with every line break as CR LF, as splitting all of it into lines and
+// writing each line followed by CR LF would: CR LF, a lone CR and a lone LF each become one CR LF, and a last
+// line without a break gets one. A CR LF split between two pieces stays one break.
+class CrLfWriter {
+public:
+    // Appends the piece, its breaks made CR LF, to out.
+    void Append(std::string_view piece, std::string& out);
+    // Appends what the end of the text adds: a break after a last line that has none.
+    void Finish(std::string& out) const;
+
+private:
+    bool afterCr_ = false;     // the last byte given was a CR, whose LF may start the next piece
+    bool inLine_ = false;      // the last byte given was no break: a line is open
+};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "files/windows/handle.h"
 #include "files/windows/open_path.h"
 
 namespace {
@@ -26,6 +27,33 @@ ReadStatus Classify(const ScopedHandle& file) {
 }
 
 }  // namespace
+
+// Opened as ReadWholeFile opens a file, with the same sharing.
+FileReader::FileReader(const std::string& path) : status_(ReadStatus::NotRegular) {
+    if (IsDevicePath(path)) return;
+    const HANDLE handle = OpenPath(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    if (handle == INVALID_HANDLE_VALUE) {
+        status_ = ReadStatus::CannotOpen;
+        return;
+    }
+    file_ = OpenFile(FileHandleOf(handle));
+    if (GetFileType(handle) == FILE_TYPE_DISK) status_ = ReadStatus::Done;
+}
+
+std::size_t FileReader::ExpectedSize() const { return ::ExpectedSize(HandleOf(file_.Handle())); }
+
+bool FileReader::Read(char* room, std::size_t size, std::size_t& got) {
+    DWORD read = 0;
+    if (!ReadFile(HandleOf(file_.Handle()), room, static_cast<DWORD>(std::min(size, kLargestRead)), &read, nullptr))
+        return false;
+    got = read;
+    return true;
+}
+
+bool FileReader::Rewind() {
+    LARGE_INTEGER start{};
+    return SetFilePointerEx(HandleOf(file_.Handle()), start, nullptr, FILE_BEGIN);
+}
 
 // Other programs may read the file while it is read, but not write it; a program that holds it open for
 // writing makes the opening fail, as the sharing rules of Windows have it.

@@ -59,13 +59,16 @@ TEST_F(TooBigForMemory, LoadSaysSoAndTheWindowKeepsItsState) {
     }
 }
 
+// Save reads the file on disk in pieces for its backup, so a file grown past the memory the process may have is
+// no longer refused for its size: this one, all of it a hole, is refused for its NUL bytes, and before
+// anything is made for the backup.
 TEST_F(TooBigForMemory, SaveOfAFileThatGrewTooBigWritesNothing) {
     const ChildResult child = RunWithMemoryLimit(kHeadroom, [&] {
         EXPECT_EQ(truncate(window.iniFileName.c_str(), kSparseSize), 0);  // another program made it so
         return ErrorOf([&] { SaveCommand(window, platform); });
     });
     ASSERT_TRUE(child.ran) << child.skipReason;
-    EXPECT_EQ(child.output, NotEnoughMemory(window.iniFileName));
+    EXPECT_EQ(child.output, "Cannot open file " + window.iniFileName + ": not a text file");
     EXPECT_EQ(StatOf(iniPath).st_size, kSparseSize);
     EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{"Options.ini"});  // no Backup folder
     EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});
