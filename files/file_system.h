@@ -10,22 +10,17 @@
 // the same everywhere and lives beside this header; files/posix/ implements these declarations for POSIX
 // systems, files/windows/ for Windows.
 
-// How reading a whole file ended.
+// How opening a file for reading ended.
 enum class ReadStatus {
     Done,
     CannotOpen,  // missing, no access, a folder, or a read that failed
     NotRegular,  // a FIFO, a socket or a device: never read, for it may never end or never answer
 };
 
-// A whole file's bytes, when its reading is Done.
-struct WholeFile {
-    ReadStatus status;
-    std::string bytes;
-};
-
-// The whole content of the regular file at path. Opening never waits, whatever stands at path. Raises
-// std::bad_alloc when the content does not fit in memory.
-WholeFile ReadWholeFile(const std::string& path);
+// Asks the system for large pages under room that a large file is about to be read into: each first touch of a
+// small page costs a fault, which in a virtual machine costs more than copying the page. Only advice: where the
+// system has no large pages nothing changes.
+void AdviseLargePages(char* room, std::size_t size);
 
 // Follows symbolic links from path to the path they finally name, which need not exist yet.
 std::string FinalTarget(const std::string& path);
@@ -89,7 +84,7 @@ private:
     std::optional<FileHandle> handle_;
 };
 
-// A regular file read from its start piece by piece, opened as ReadWholeFile opens it.
+// A regular file read from its start piece by piece. Opening never waits, whatever stands at the path.
 class FileReader {
 public:
     explicit FileReader(const std::string& path);

@@ -34,14 +34,14 @@ bool PutBack(FileHandle file, std::string_view old, std::size_t changed, FileIo&
 void WriteInPlace(const std::string& path, const std::string& target, ByteSource& bytes, FileIo& io) {
     // The raw bytes as they are, not the lines: what is put back must be the very file that was there. Read
     // before the file is opened for writing, which on Windows lets no other opening of it read it.
-    const std::string old = ReadFileBytes(path, NulByte::IsData);
+    const Bytes old = ReadFileBytes(path, NulByte::IsData);
     OpenFile file = OpenFile::ForWritingInPlace(target);
     if (!file.IsOpen()) throw EFCreateError(path);
     if (!file.IsRegularFile()) throw EFCreateError(path, "not a regular file");
     const std::uint64_t size = bytes.Size();
     std::size_t changed = 0;
     if (!Overwrite(file.Handle(), bytes, size, io, changed)) {
-        if (!PutBack(file.Handle(), old, changed, io)) throw EIncompleteFile(path);
+        if (!PutBack(file.Handle(), old.View(), changed, io)) throw EIncompleteFile(path);
         throw EWriteError();
     }
     if (!file.Close()) throw EWriteError();

@@ -116,7 +116,7 @@ LinesSource LinesWithinMemory(const TStrings& lines, const std::string& path) {
 }  // namespace
 
 void LoadFromFile(TStrings& lines, const std::string& path) {
-    std::string bytes = ReadFileBytes(path, NulByte::IsNotText);
+    Bytes bytes = ReadFileBytes(path, NulByte::IsNotText);
     // The list keeps the bytes and finds the place of every line in them, which takes memory of its own; the
     // list is replaced only once every place is found.
     try {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-void LineStore::Adopt(std::string bytes) {
-    places_ = SplitLineSpans(bytes);
+void LineStore::Adopt(Bytes bytes) {
+    places_ = SplitLineSpans(bytes.View());
     buffer_ = std::move(bytes);
     apart_.clear();
 }
@@ -11,13 +11,13 @@ void LineStore::Adopt(std::string bytes) {
 void LineStore::AdoptLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size();
-    std::string buffer;
-    buffer.reserve(size);
+    Bytes buffer = Bytes::WithRoom(size);
     std::vector<LineSpan> places;
     places.reserve(lines.size());
     for (const std::string& line : lines) {
-        places.push_back({buffer.size(), line.size()});
-        buffer += line;
+        places.push_back({buffer.Size(), line.size()});
+        line.copy(buffer.Room(), line.size());
+        buffer.Used(line.size());
     }
     buffer_ = std::move(buffer);
     places_ = std::move(places);
@@ -57,7 +57,7 @@ void LineStore::Erase(int index) {
 }
 
 void LineStore::Clear() {
-    buffer_ = std::string();
+    buffer_ = Bytes();
     places_ = std::vector<LineSpan>();
     apart_.clear();
 }

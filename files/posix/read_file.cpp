@@ -7,14 +7,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "files/posix/descriptor.h"
 
 namespace {
-
-// How much one read takes: small enough to stay in the cache on its way into the result.
-constexpr std::size_t kChunk = 1 << 16;
 
 // What a path that cannot be opened names: a socket, for one, is no regular file, not a missing one.
 ReadStatus ClassifyUnopened(const std::string& path) {
@@ -34,23 +30,6 @@ ReadStatus Classify(int fd, const std::string& path) {
     const int flags = fcntl(fd, F_GETFL);
     if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return ReadStatus::CannotOpen;
     return ReadStatus::Done;
-}
-
-// Asks for large pages under the room reserved for a large file. Each first touch of a small page costs a fault,
-// which in a virtual machine costs more than copying the page: a 10 MB file read into fresh memory took 40 ms
-// with small pages and 15 ms with large ones. Only advice: where the system has no large pages nothing changes.
-void AdviseLargePages(std::string& room) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kLarge = 2u << 20;
-    constexpr std::uintptr_t kPage = 4096;
-    if (room.capacity() < 2 * kLarge) return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(room.data());
-    const std::uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t last = (begin + room.capacity()) & ~(kPage - 1);
-    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)room;
-#endif
 }
 
 }  // namespace
@@ -80,20 +59,18 @@ bool FileReader::Read(char* room, std::size_t size, std::size_t& got) {
 
 bool FileReader::Rewind() { return lseek(DescriptorOf(file_.Handle()), 0, SEEK_SET) == 0; }
 
-WholeFile ReadWholeFile(const std::string& path) {
-    FileReader file(path);
-    if (file.Status() != ReadStatus::Done) return {file.Status(), {}};
-    // Read in chunks appended to the result, whose room is reserved but not filled first: filling it would touch
-    // every page of a large file once more before the read does.
-    std::string bytes;
-    bytes.reserve(file.ExpectedSize() + 1);
-    AdviseLargePages(bytes);
-    std::vector<char> chunk(kChunk);
-    for (;;) {
-        std::size_t got = 0;
-        if (!file.Read(chunk.data(), chunk.size(), got)) return {ReadStatus::CannotOpen, {}};
-        if (got == 0) break;
-        bytes.append(chunk.data(), got);
-    }
-    return {ReadStatus::Done, std::move(bytes)};
+// A 10 MB file read into fresh memory took 40 ms with small pages and 15 ms with large ones.
+void AdviseLargePages(char* room, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLarge = 2u << 20;
+    constexpr std::uintptr_t kPage = 4096;
+    if (size < 2 * kLarge) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(room);
+    const std::uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t last = (begin + size) & ~(kPage - 1);
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)room;
+    (void)size;
+#endif
 }

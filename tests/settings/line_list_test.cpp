@@ -207,8 +207,8 @@ TEST(Store, EveryChangeKeepsTheOtherLinesAndTheText) {
 }
 
 TEST(Store, LoadingKeepsTheBytesWhereTheyAre) {
-    std::string bytes = "[Render.SystemSettings]\r\nBloom=True\r\n";
-    const char* at = bytes.data();
+    Bytes bytes("[Render.SystemSettings]\r\nBloom=True\r\n");
+    const char* at = bytes.Data();
     TStringList list;
     list.SetText(std::move(bytes));
     EXPECT_EQ(list.Strings(0).data(), at) << "the first line is the first bytes read, not a copy";

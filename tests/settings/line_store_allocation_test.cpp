@@ -17,7 +17,9 @@ long allocationsBeforeFailure = -1;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+namespace {
+
+void* Allocate(std::size_t size) {
     if (allocationsBeforeFailure == 0) {
         allocationsBeforeFailure = -1;
         throw std::bad_alloc();
@@ -26,8 +28,15 @@ void* operator new(std::size_t size) {
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -40,7 +49,7 @@ std::vector<std::string> LinesOf(const LineStore& store) {
 // A store of lines read from bytes, with rewritten lines held apart after them.
 LineStore StoreWith(int apartLines) {
     LineStore store;
-    store.Adopt("[Section]\r\nfirst=1\r\nsecond=2\r\n");
+    store.Adopt(Bytes("[Section]\r\nfirst=1\r\nsecond=2\r\n"));
     for (int i = 0; i < apartLines; ++i) store.Append("added" + std::to_string(i));
     return store;
 }
