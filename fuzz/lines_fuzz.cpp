@@ -1,5 +1,6 @@
 // Splitting bytes into lines and joining them again: every line end becomes CR LF, a final one is
 // added, and nothing inside a line changes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -69,5 +70,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     given.SetLines(lines);
     FUZZ_CHECK(given.Count() == static_cast<int>(lines.size()));
     FUZZ_CHECK(given.Text() == joined);
+    // Lines rewritten, added and deleted, as the bytes themselves choose, read back as a plain list of strings
+    // given the same changes does: a line kept in the store's buffer ends where the next starts, less its break,
+    // whatever was rewritten or deleted around it. Both lists, the one split from bytes and the one given lines.
+    for (TStringList* changed : {&list, &given}) {
+        std::vector<std::string> plain = lines;
+        for (std::size_t k = 0; k < std::min<std::size_t>(bytes.size(), 64); ++k) {
+            const auto choice = static_cast<unsigned char>(bytes[k]);
+            const std::size_t count = plain.size();
+            const std::size_t index = count == 0 ? 0 : (choice / 3 + k) % count;
+            const std::string line(bytes.substr(k, choice % 7));
+            if (choice % 3 == 0 || count == 0) {
+                changed->Add(line);
+                plain.push_back(line);
+            } else if (choice % 3 == 1) {
+                changed->Put(static_cast<int>(index), line);
+                plain[index] = line;
+            } else {
+                changed->Delete(static_cast<int>(index));
+                plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+            FUZZ_CHECK(LinesOf(*changed) == plain);
+        }
+    }
     return 0;
 }

@@ -30,7 +30,8 @@ FileReader::FileReader(const std::string& path) : status_(ReadStatus::NotRegular
         status_ = ReadStatus::CannotOpen;
         return;
     }
-    file_ = OpenFile(FileHandleOf(handle));
+    // The class itself: windows.h declares a function of that name.
+    file_ = (class OpenFile)(FileHandleOf(handle));
     if (GetFileType(handle) == FILE_TYPE_DISK) status_ = ReadStatus::Done;
 }
 
