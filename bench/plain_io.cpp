@@ -1,6 +1,8 @@
 #include "plain_io.h"
 
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,22 +20,37 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string ReadBytes(const std::string& path) {
+// Large pages under a large room, as the program asks for under its own.
+void AdviseLargePages(char* room, std::size_t size) {
+    constexpr std::uintptr_t kLarge = 2u << 20;
+    constexpr std::uintptr_t kPage = 4096;
+    if (size < 2 * kLarge) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(room);
+    const std::uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t last = (begin + size) & ~(kPage - 1);
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
+PlainBytes ReadBytes(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("cannot open", path);
     struct stat info {};
     fstat(fd, &info);
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+    const auto size = static_cast<std::size_t>(info.st_size);
+    PlainBytes bytes{std::make_unique_for_overwrite<char[]>(size + 1), 0};
+    AdviseLargePages(bytes.data.get(), size + 1);
+    while (bytes.size < size) {
+        const ssize_t got = read(fd, bytes.data.get() + bytes.size, size - bytes.size);
         if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
+        bytes.size += static_cast<std::size_t>(got);
     }
     close(fd);
-    bytes.resize(done);
     return bytes;
 }
+
+namespace {
 
 void WriteBytesSynced(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".plain.tmp";
