@@ -18,8 +18,6 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-}  // namespace
-
 // Large pages under a large room, as the program asks for under its own.
 void AdviseLargePages(char* room, std::size_t size) {
     constexpr std::uintptr_t kLarge = 2u << 20;
@@ -49,8 +47,6 @@ PlainBytes ReadBytes(const std::string& path) {
     close(fd);
     return bytes;
 }
-
-namespace {
 
 void WriteBytesSynced(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".plain.tmp";
