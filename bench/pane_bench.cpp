@@ -17,8 +17,8 @@
 
 #include "files/line_files.h"
 #include "sample_median.h"
-#include "ui/Unit1.h"
-#include "ui/appearance.h"
+#include "ui/window/Unit1.h"
+#include "ui/shell/appearance.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 
 // The operating system's file calls that the reader and the safe writer are built on. The policy over them is
 // the same everywhere and lives beside this header; files/posix/ implements these declarations for POSIX
-// systems, files/windows/ for Windows.
+// systems, over the few calls each of them makes its own way (files/posix/system_calls.h, written for Linux
+// in files/linux/), and files/windows/ for Windows.
 
 // How opening a file for reading ended.
 enum class ReadStatus {

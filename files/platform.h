@@ -5,6 +5,7 @@
 // The operating system as the file commands see it. Tests derive from SystemPlatform and replace
 // what they need (the program's path, the clock, the regional formats). SystemPlatform is written once
 // per system: files/posix/system_platform.cpp, program_folders.cpp and format_date.cpp for POSIX systems,
+// with the program's path from each system's own folder (files/linux/executable_path.cpp), and
 // files/windows/system_platform.cpp, program_folders.cpp and format_date.cpp for Windows.
 
 // What separates the folders of a path; the one place the program takes it from.

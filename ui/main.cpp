@@ -1,4 +1,4 @@
 // The program's entry point: the start sequence.
-#include "ui/application.h"
+#include "ui/start/application.h"
 
 int main(int argc, char** argv) { return RunApplication(argc, argv); }

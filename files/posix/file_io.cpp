@@ -26,25 +26,6 @@ IoStatus FileIo::Rename(const std::string& from, const std::string& to) {
     return rename(from.c_str(), to.c_str()) == 0 ? IoStatus::Done : IoStatus::Failed;
 }
 
-IoStatus FileIo::RenameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return IoStatus::Done;
-    if (errno == EEXIST) return IoStatus::Exists;
-    if (errno != EINVAL && errno != ENOSYS) return IoStatus::Failed;
-    // A file system without that rename: a new link never replaces a name either.
-    if (link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? IoStatus::Exists : IoStatus::Failed;
-    unlink(from.c_str());
-    return IoStatus::Done;
-}
-
-IoStatus FileIo::Reserve(FileHandle file, std::uint64_t size) {
-    if (size == 0) return IoStatus::Done;
-    for (;;) {
-        if (fallocate(DescriptorOf(file), 0, 0, static_cast<off_t>(size)) == 0) return IoStatus::Done;
-        if (errno == EINTR) continue;
-        return errno == EOPNOTSUPP || errno == ENOSYS ? IoStatus::Unsupported : IoStatus::Failed;
-    }
-}
-
 IoStatus FileIo::SetSize(FileHandle file, std::uint64_t size) {
     for (;;) {
         if (ftruncate(DescriptorOf(file), static_cast<off_t>(size)) == 0) return IoStatus::Done;

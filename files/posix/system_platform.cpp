@@ -6,12 +6,6 @@
 #include <time.h>
 
 #include "files/posix/environment_locale.h"
-#include "files/posix/read_link.h"
-
-std::string SystemPlatform::ExecutablePath() const {
-    // The kernel's own record of the running file: independent of argv[0] and the working folder.
-    return ReadLink("/proc/self/exe");
-}
 
 bool SystemPlatform::FileExists(const std::string& path) const {
     struct stat info {};

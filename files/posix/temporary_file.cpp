@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include "files/posix/descriptor.h"
-#include "files/posix/extended_attributes.h"
 #include "files/posix/folder_of.h"
 #include "files/posix/native_file_record.h"
+#include "files/posix/system_calls.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ int CreateNamed(const std::string& target, mode_t mode, std::string& path) {
 
 }  // namespace
 
-// Where the file system allows, the file has no name until it is complete (O_TMPFILE).
+// Where the system and the file system allow, the file has no name until it is complete.
 TemporaryFile::TemporaryFile(const std::string& target, bool replacing) : target_(target) {
     const mode_t mode = replacing ? 0600 : 0666;
-    const int unnamed = open(OpenableFolder(FolderOf(target)).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const int unnamed = CreateUnnamedFile(OpenableFolder(FolderOf(target)), mode);
     const int fd = unnamed >= 0 ? unnamed : CreateNamed(target, mode, path_);
     if (fd >= 0) file_ = OpenFile(HandleOf(fd));
 }
@@ -62,13 +62,11 @@ bool TemporaryFile::TakeOver(const ExistingFile& old) {
     return fchmod(fd, wanted.st_mode & 07777) == 0 && CopyExtendedAttributes(target_, fd);
 }
 
-// The kernel's name of the open file lets a link give it a name of its own.
 bool TemporaryFile::GiveName() {
     if (!path_.empty()) return true;  // named when created
-    const std::string self = "/proc/self/fd/" + std::to_string(DescriptorOf(file_.Handle()));
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         const std::string name = TemporaryName(target_);
-        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (NameUnnamedFile(DescriptorOf(file_.Handle()), name)) {
             path_ = name;
             return true;
         }

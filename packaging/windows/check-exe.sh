@@ -12,7 +12,7 @@ grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
 
 # Windows' own DLLs and API sets; anything else would have to be shipped beside the exe.
 system='^(advapi32|authz|comdlg32|d3d11|d3d9|dwmapi|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]+)\.dll$'
-imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z')
+imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]')
 [[ -n "$imports" ]] || fail "no imports found"
 others=$(grep -Ev "$system" <<<"$imports" || true)
 [[ -z "$others" ]] || fail "imports DLLs that are not Windows' own: $others"

@@ -98,3 +98,41 @@ pane|changed|delete|$(printf "%17s" "")
 pane|changed|insert|StaticDecals=FALSE"
 check "the settings file pane" "$expected" "$found"
 printf '%s\n' "$found"
+
+# Ctrl+Q closes the window, which must still take keys: the program ends with 0.
+close_with_ctrl_q() {
+  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+  wait_for "Ctrl+Q did not close the window after $1" bash -c "! kill -0 $program_pid 2>/dev/null"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=''
+  [[ $status == 0 ]] || fail "the program ended with $status after $1: $(cat "$work/program.log")"
+}
+close_with_ctrl_q "reading the pane"
+
+# The box of a range of the pane's text, asked as a screen reader asks it: the whole text, and the range to the
+# largest offset, which is clamped to the text. Both answer, the window still takes Ctrl+Q after them, and
+# the box is as high as the lines. A file of 620 characters, and one of 1.3 MB.
+"$python" - "$work/small.ini" "$work/large.ini" <<'PYTHON'
+import sys
+# The pane counts a character per byte of each line, and one for each line break between lines.
+small = [b"[SystemSettings]"] + [b"Setting%02d=%d" % (i, i * 7) for i in range(40)]
+small.append(b"Z" * (620 - sum(len(line) + 1 for line in small)))
+open(sys.argv[1], "wb").write(b"\r\n".join(small) + b"\r\n")
+# 1.3 MB of lines of 40 bytes.
+large = [b"[Core.Packages]"] + [b"Paths=../Content/Packages/Pack%06d.pak" % i for i in range(1, 32500)]
+open(sys.argv[2], "wb").write(b"\r\n".join(large) + b"\r\n")
+PYTHON
+for file in small large; do
+  start_program "$work/app/prismvale" "$work" "$work/$file.ini"
+  lines=$(grep -c '' "$work/$file.ini")
+  found=$(timeout 120 "$python" "$here/read-accessibility-bus.py" --ranges "Settings file" 2>"$work/reader.log" |
+    grep -e '^range|' -e '^took|' || true)
+  printf '%s\n' "$found" | grep '^took|' | sed "s/^/$file.ini: /"
+  [[ $file == large ]] || check "the count of the small file" "range|count|620" "$(grep '^range|count|' <<<"$found")"
+  check "the box of the whole text of $file.ini" "range|rows|$lines
+range|holds|True
+range|clamped|True" "$(grep -e '^range|rows|' -e '^range|holds|' -e '^range|clamped|' <<<"$found")"
+  close_with_ctrl_q "the range queries on $file.ini"
+done
+echo "The box of the whole text and of the range to the largest offset answered for 620 characters and 1.3 MB."

@@ -11,6 +11,12 @@
 #   pane|caret|OFFSET SET AND READ   pane|selection|TEXT SELECTED     pane|point|WHETHER THE OFFSET AT
 #   pane|changed|KIND|TEXT           THE MIDDLE OF ITS CHARACTER'S BOX IS ITS OWN
 # the last for each text-changed event while the check box named CHECKBOX is pressed through the bus.
+# With --ranges NAME it asks the box of the whole text of the text pane of that name, and of the range from 0
+# to the largest offset, and prints what the answers show and how long each took:
+#   range|count|CHARACTERS           range|rows|ROWS THE WHOLE TEXT'S BOX IS HIGH
+#   range|holds|WHETHER IT HOLDS THE FIRST AND THE LAST CHARACTER'S BOXES
+#   range|clamped|WHETHER THE RANGE TO THE LARGEST OFFSET HAS THE SAME BOX
+#   took|whole|SECONDS               took|largest|SECONDS
 # Needs Debian's python3-pyatspi, for Debian's own /usr/bin/python3. Exit status 3: the application did not
 # appear on the bus.
 import sys
@@ -88,6 +94,30 @@ def read_pane(nodes, name, word, toggle):
         print(change)
 
 
+def read_ranges(nodes, name):
+    from gi.repository import Atspi
+    # The bus's own limit on an answer is below a second; the caller bounds the wait instead.
+    Atspi.set_timeout(600000, 600000)
+    pane = next(node for node in nodes if node.name == name and node.getRole() != pyatspi.ROLE_LABEL)
+    text = pane.queryText()
+    count = text.characterCount
+    print("range|count|%d" % count)
+    started = time.monotonic()
+    whole = text.getRangeExtents(0, count, pyatspi.DESKTOP_COORDS)
+    print("took|whole|%.3f" % (time.monotonic() - started))
+    started = time.monotonic()
+    largest = text.getRangeExtents(0, 2 ** 31 - 1, pyatspi.DESKTOP_COORDS)
+    print("took|largest|%.3f" % (time.monotonic() - started))
+    first = text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+    last = text.getCharacterExtents(count - 1, pyatspi.DESKTOP_COORDS)
+    x, y, width, height = whole
+    print("range|rows|%s" % (number(height / first[3]) if first[3] > 0 else "none"))
+    holds = all(x <= box[0] and box[0] + box[2] <= x + width and y <= box[1] and box[1] + box[3] <= y + height
+                for box in (first, last))
+    print("range|holds|%s" % holds)
+    print("range|clamped|%s" % (tuple(largest) == tuple(whole)))
+
+
 def main(arguments):
     to_set = dict(argument.split("=", 1) for argument in arguments[arguments.index("--set") + 1:]) \
         if "--set" in arguments else {}
@@ -96,6 +126,9 @@ def main(arguments):
         print("Prismvale did not appear on the accessibility bus", file=sys.stderr)
         return 3
     nodes = list(walk(application))
+    if "--ranges" in arguments:
+        read_ranges(nodes, arguments[arguments.index("--ranges") + 1])
+        return 0
     if "--pane" in arguments:
         option = lambda name: arguments[arguments.index(name) + 1]
         read_pane(nodes, option("--pane"), option("--word"), option("--toggle"))

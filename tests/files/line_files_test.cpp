@@ -1,32 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
+#include "file_round_trip.h"
 #include "files/line_files.h"
+#include "files/platform.h"
 #include "settings/exceptions.h"
-#include "support/child_process.h"
 #include "support/error_of.h"
 #include "support/lines_of.h"
 #include "support/split_cases.h"
-#include "support/temp_folder.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-class FileRoundTrip : public testing::Test {
-protected:
-    std::string PathOf(const std::string& name) const { return folder.Path() + name; }
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        WriteBytes(PathOf(name), bytes);
-        return PathOf(name);
-    }
-
-    TempFolder folder;
-};
 
 TEST_F(FileRoundTrip, LoadThenSaveGivesTheLinesWithCrLf) {
     for (const auto& c : kSplitCases) {
@@ -64,7 +52,7 @@ TEST_F(FileRoundTrip, CopyingAFilesLinesWritesWhatLoadingAndSavingThemWould) {
         ASSERT_TRUE(CopyLinesToNewFile(from, PathOf("copy.ini"))) << c.label;
         EXPECT_TRUE(ReadBytes(PathOf("copy.ini")) == c.written) << c.label;
         EXPECT_FALSE(CopyLinesToNewFile(from, PathOf("copy.ini"))) << c.label << ": a copy never replaces a file";
-        ASSERT_EQ(unlink(PathOf("copy.ini").c_str()), 0);
+        ASSERT_TRUE(std::filesystem::remove(PathOf("copy.ini")));
         // Saving the lines, gathered into pieces, writes the same bytes.
         SaveToFile(ListOf(c.lines), PathOf("saved.ini"));
         EXPECT_TRUE(ReadBytes(PathOf("saved.ini")) == c.written) << c.label;
@@ -88,7 +76,7 @@ TEST_F(FileRoundTrip, CopyingAFileThatIsNoTextLeavesNoCopy) {
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { CopyLinesToNewFile(c.path, PathOf("copy.ini")); }), c.message) << c.what;
         EXPECT_EQ(ErrorOf([&] { CheckLinesFile(c.path); }), c.message) << c.what;
-        EXPECT_NE(access(PathOf("copy.ini").c_str(), F_OK), 0) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("copy.ini"))) << c.what;
     }
 }
 
@@ -112,7 +100,7 @@ TEST_F(FileRoundTrip, SaveWritesEveryLineWithCrLfOverTheWholeFile) {
 
 TEST_F(FileRoundTrip, OpenFailuresNameTheCallersPathAndKeepTheLines) {
     const std::string nul = Write("utf16.ini", std::string("B\0l\0o\0o\0m\0", 10));
-    ASSERT_EQ(mkdir(PathOf("folder.ini").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(PathOf("folder.ini")));
     const struct {
         std::string path;
         std::string message;
@@ -134,35 +122,14 @@ TEST_F(FileRoundTrip, OpenFailuresNameTheCallersPathAndKeepTheLines) {
 }
 
 TEST_F(FileRoundTrip, CreateFailuresNameTheCallersPath) {
-    ASSERT_EQ(mkdir(PathOf("folder.ini").c_str(), 0755), 0);
-    for (const std::string& path : {PathOf("no/such/folder.ini"), PathOf("folder.ini")}) {
+    ASSERT_TRUE(std::filesystem::create_directory(PathOf("folder.ini")));
+    for (const std::string& path : {PathOf(std::string("no") + kPathSeparator + "such" + kPathSeparator + "folder.ini"), PathOf("folder.ini")}) {
         try {
             SaveToFile(ListOf({"a"}), path);
             ADD_FAILURE() << "no exception for " << path;
         } catch (const EFCreateError& e) {
             EXPECT_EQ(e.Message(), "Cannot create file " + path);
         }
-    }
-}
-
-TEST_F(FileRoundTrip, ShortWriteIsStreamWriteError) {
-    // A file may grow to 10 bytes only: the first write stops short, the next fails.
-    const ChildResult child = RunWithFileSizeLimit(10, [&] {
-        return ErrorOf([&] { SaveToFile(ListOf({"a line longer than ten bytes"}), PathOf("out.ini")); });
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Stream write error");
-    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{});
-}
-
-TEST_F(FileRoundTrip, ADeviceIsNoFileToSaveTo) {
-    struct stat info {};
-    if (stat("/dev/full", &info) != 0) GTEST_SKIP() << "this machine has no /dev/full";
-    try {
-        SaveToFile(ListOf({"a"}), "/dev/full");
-        ADD_FAILURE() << "no exception";
-    } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file /dev/full: not a regular file");
     }
 }
 

@@ -1,20 +1,9 @@
-#include <unistd.h>
+#include <filesystem>
 
-#include "support/child_process.h"
-#include "support/command_fixture.h"
-#include "file_facts.h"
-#include "support/faulty_io.h"
-#include "support/non_regular_files.h"
+#include "command_fixtures.h"
+#include "support/error_of.h"
 
 namespace {
-
-class Load : public FileCommandsTest {
-protected:
-    void SetUp() override {
-        WriteBytes(iniPath, EngineIni({"Bloom"}));
-        LoadAtStart(window, platform);  // no Options.ini yet: an empty window
-    }
-};
 
 TEST_F(Load, CancellingChangesNothing) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
@@ -29,7 +18,7 @@ TEST_F(Load, CancellingChangesNothing) {
 
 TEST_F(Load, MakesTheChosenFileTheDocumentAndRemembersItsFolderLast) {
     std::string optionsWhileParsing = "not parsed";
-    window.onParse = [&] { optionsWhileParsing = access(OptionsPath().c_str(), F_OK) == 0 ? "exists" : "absent"; };
+    window.onParse = [&] { optionsWhileParsing = std::filesystem::exists(OptionsPath()) ? "exists" : "absent"; };
     window.choices = {iniPath};
     LoadCommand(window, platform);
     EXPECT_EQ(window.iniFileName, iniPath);
@@ -43,10 +32,10 @@ TEST_F(Load, MakesTheChosenFileTheDocumentAndRemembersItsFolderLast) {
 }
 
 TEST_F(Load, StartsTheDialogInTheRememberedFolder) {
-    WriteBytes(OptionsPath(), root.Path() + "remembered/\r\nignored\r\n");
+    WriteBytes(OptionsPath(), root.Path() + "remembered" + kPathSeparator + "\r\nignored\r\n");
     window.choices = {std::nullopt};
     LoadCommand(window, platform);
-    EXPECT_EQ(window.choiceStartFolders, std::vector<std::string>{root.Path() + "remembered/"});
+    EXPECT_EQ(window.choiceStartFolders, std::vector<std::string>{root.Path() + "remembered" + kPathSeparator});
 }
 
 TEST_F(Load, RewritesOptionsIniEvenWhenTheFolderIsTheSame) {
@@ -69,8 +58,8 @@ TEST_F(Load, AMissingTypedFileChangesNothing) {
 }
 
 TEST_F(Load, AFileOfAnotherNameRemembersOnlyItsFolder) {
-    const std::string otherFolder = root.Path() + "other/";
-    ASSERT_EQ(mkdir(otherFolder.c_str(), 0755), 0);
+    const std::string otherFolder = root.Path() + "other" + kPathSeparator;
+    ASSERT_TRUE(std::filesystem::create_directory(otherFolder));
     WriteBytes(otherFolder + "Custom.ini", EngineIni());
     window.choices = {otherFolder + "Custom.ini"};
     LoadCommand(window, platform);
@@ -99,8 +88,8 @@ TEST_F(Load, SingleSeparatorsAfterLoadDoubledAfterStartBothNameTheFile) {
     HeadlessFileWindow nextStart;
     LoadAtStart(nextStart, platform);
     EXPECT_EQ(window.iniFileName, gameDir + "UTEngine.ini");
-    EXPECT_EQ(nextStart.iniFileName, gameDir + "/UTEngine.ini");
-    EXPECT_EQ(StatOf(window.iniFileName).st_ino, StatOf(nextStart.iniFileName).st_ino);
+    EXPECT_EQ(nextStart.iniFileName, gameDir + kPathSeparator + "UTEngine.ini");
+    EXPECT_TRUE(std::filesystem::equivalent(window.iniFileName, nextStart.iniFileName));
     EXPECT_EQ(nextStart.document.Text(), window.document.Text());
 }
 
@@ -115,135 +104,6 @@ TEST_F(Load, AnOptionsIniWithoutAUsableFolderIsReplacedByTheNextLoad) {
         EXPECT_EQ(fresh.choiceStartFolders, std::vector<std::string>{"design folder"});
         EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
     }
-}
-
-TEST_F(Load, WorksWithANonLatinFolderNameThroughOptionsIni) {
-    const std::string ivan = root.Path() + "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/";  // иван
-    ASSERT_EQ(mkdir(ivan.c_str(), 0755), 0);
-    WriteBytes(ivan + "UTEngine.ini", EngineIni());
-    window.choices = {ivan + "UTEngine.ini"};
-    LoadCommand(window, platform);
-    EXPECT_EQ(window.statusText, ivan + "UTEngine.ini");
-    EXPECT_EQ(ReadBytes(OptionsPath()), ivan + "\r\n");  // the file system's bytes, unchanged
-
-    HeadlessFileWindow nextStart;
-    LoadAtStart(nextStart, platform);
-    EXPECT_EQ(nextStart.iniFileName, ivan + "/UTEngine.ini");
-    EXPECT_EQ(nextStart.document.Text(), EngineIni());
-}
-
-TEST_F(Load, AFileInTheRootFolderIsRememberedAsTheRootFolder) {
-    WriteBytes(root.Path() + "UTEngine.ini", EngineIni());
-    const ChildResult child = RunInChildProcess([&] {
-        if (chroot(root.Path().c_str()) != 0 || chdir("/") != 0) return std::string("skip");
-        window.exeDir = "/program/";
-        window.SetFilePlaces(BesideProgram("/program/"));  // as a start inside the new root decides
-        window.choices = {"/UTEngine.ini"};
-        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
-        return error + "\n" + ReadBytes("/program/Options.ini");
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    if (child.output == "skip") GTEST_SKIP() << "this process may not change its root folder";
-    EXPECT_EQ(child.output, "no error\n/\r\n");
-}
-
-TEST_F(Load, AnUnwritableProgramFolderStillLoadsTheFile) {
-    OpenToEveryone();
-    const ChildResult child = RunAsNobody([&] {
-        window.choices = {iniPath};
-        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
-        return error + "\n" + window.iniFileName + "\n" + std::to_string(window.parseCount);
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Cannot create file " + OptionsPath() + "\n" + iniPath + "\n1");
-    EXPECT_EQ(access(OptionsPath().c_str(), F_OK), -1);
-}
-
-TEST_F(Load, AnOptionsIniWriteThatStopsLeavesTheOldOneWhole) {
-    WriteBytes(OptionsPath(), root.Path() + "before/\r\n");
-    FaultyIo io({{Fault::Kind::WriteStops, kAllFiles, 3}});
-    window.choices = {iniPath};
-    EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform, io); }), "Stream write error");
-    EXPECT_EQ(window.iniFileName, iniPath);
-    EXPECT_EQ(window.parseCount, 1);
-    EXPECT_EQ(ReadBytes(OptionsPath()), root.Path() + "before/\r\n");
-    EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{"Options.ini"});
-}
-
-TEST_F(Load, AnUnreadableOptionsIniStopsBeforeTheDialog) {
-    WriteBytes(OptionsPath(), gameDir + "\r\n");
-    chmod(OptionsPath().c_str(), 0);
-    OpenToEveryone();
-    const std::string before = window.State();
-    const ChildResult child = RunAsNobody([&] {
-        window.choices = {iniPath};
-        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
-        return error + "\n" + std::to_string(window.choiceStartFolders.size()) + " dialogs\n" + window.State();
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Cannot open file " + OptionsPath() + "\n0 dialogs\n" + before);
-}
-
-TEST_F(Load, AnUnreadableChosenFileChangesNothing) {
-    chmod(iniPath.c_str(), 0);
-    OpenToEveryone();
-    const std::string before = window.State();
-    const ChildResult child = RunAsNobody([&] {
-        window.choices = {iniPath};
-        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
-        return error + "\n" + window.State();
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    EXPECT_EQ(child.output, "Cannot open file " + iniPath + "\n" + before);
-    EXPECT_EQ(access(OptionsPath().c_str(), F_OK), -1);
-}
-
-// Things that are no regular file; each maker gives an empty text when it made one at the path.
-const struct {
-    const char* what;
-    std::string (*make)(const std::string& path);
-} kNoRegularFiles[] = {
-    {"a FIFO", MakeFifo},
-    {"a socket", MakeSocket},
-    {"a link to /dev/zero", [](const std::string& path) { return MakeLinkTo("/dev/zero", path); }},
-};
-
-TEST_F(Load, AFifoASocketOrADeviceIsRefusedAtOnceAndTheWindowStaysUsable) {
-    WriteBytes(OptionsPath(), gameDir + "\r\n");
-    for (const auto& c : kNoRegularFiles) {
-        const std::string special = gameDir + "special.ini";
-        // In a child that the hang guard ends, should the Load wait for good.
-        const ChildResult child = RunWithHangGuard(10, [&] {
-            const std::string why = c.make(special);
-            if (!why.empty()) return "not made: " + why;
-            window.SetChoiceFolder(gameDir);  // as the Load sets it from Options.ini
-            const std::string before = window.State();
-            window.choices = {special, iniPath};
-            const std::string refused = ErrorOf([&] { LoadCommand(window, platform); });
-            const std::string kept = window.State() == before ? "window kept" : "window changed";
-            const std::string options = ReadBytes(OptionsPath());
-            // The next Load, of the regular file, works as ever.
-            const std::string next = ErrorOf([&] { LoadCommand(window, platform); });
-            return refused + "\n" + kept + "\n" + options + next + "\n" + window.iniFileName;
-        });
-        ASSERT_TRUE(child.ran) << c.what << ": " << child.skipReason;
-        EXPECT_EQ(child.output, "Cannot open file " + special + ": not a regular file\nwindow kept\n" + gameDir +
-                                    "\r\nno error\n" + iniPath)
-            << c.what;
-        unlink(special.c_str());
-    }
-}
-
-TEST_F(Load, AnOptionsIniThatIsAFifoIsNeitherReadNorWritten) {
-    ASSERT_EQ(MakeFifo(OptionsPath()), "");
-    const ChildResult child = RunWithHangGuard(10, [&] {
-        window.choices = {iniPath};
-        const std::string error = ErrorOf([&] { LoadCommand(window, platform); });
-        return error + "\n" + window.iniFileName + "\n" + window.choiceStartFolders.front();
-    });
-    ASSERT_TRUE(child.ran) << child.skipReason;
-    EXPECT_EQ(child.output, "Cannot create file " + OptionsPath() + ": not a regular file\n" + iniPath + "\ndesign folder");
-    EXPECT_TRUE(S_ISFIFO(StatOf(OptionsPath()).st_mode));
 }
 
 }  // namespace

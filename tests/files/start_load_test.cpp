@@ -1,14 +1,9 @@
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "support/child_process.h"
-#include "support/command_fixture.h"
-#include "support/non_regular_files.h"
+#include "command_fixtures.h"
+#include "support/error_of.h"
 
 namespace {
-
-class StartUp : public FileCommandsTest {};
 
 TEST_F(StartUp, WithoutOptionsIniLoadsNothing) {
     LoadAtStart(window, platform);
@@ -26,8 +21,8 @@ TEST_F(StartUp, WithoutOptionsIniLoadsNothing) {
 TEST_F(StartUp, AFileToOpenBecomesTheDocumentInsteadOfTheRememberedOne) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
     WriteBytes(iniPath, EngineIni());
-    const std::string other = root.Path() + "other/";
-    mkdir(other.c_str(), 0755);
+    const std::string other = root.Path() + "other" + kPathSeparator;
+    std::filesystem::create_directory(other);
     WriteBytes(other + "Mine.ini", EngineIni({"Bloom"}, "\n"));
     LoadAtStart(window, platform, other + "Mine.ini");
     EXPECT_EQ(window.iniFileName, other + "Mine.ini");
@@ -51,19 +46,6 @@ TEST_F(StartUp, AFileToOpenThatCannotBeOpenedGivesLoadsMessageAndAnEmptyWindow) 
     EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
 }
 
-TEST_F(StartUp, FindsTheProgramsFolderWhateverTheWorkingFolder) {
-    // The working folder holds an Options.ini that must not be taken for the program's own.
-    WriteBytes(root.Path() + "Options.ini", gameDir + "\r\n");
-    const ChildResult child = RunInChildProcess([&] {
-        if (chdir(root.Path().c_str()) != 0) return std::string("chdir failed");
-        LoadAtStart(window, SystemPlatform());
-        return window.exeDir + "\n" + window.choiceFolder;
-    });
-    ASSERT_TRUE(child.ran) << child.skipReason;
-    const std::string binary = std::filesystem::canonical(FILES_TESTS_BINARY).string();
-    EXPECT_EQ(child.output, binary.substr(0, binary.rfind('/') + 1) + "\ndesign folder");
-}
-
 TEST_F(StartUp, RememberedFolderWithoutUTEngineIniOnlySetsTheDialogFolder) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
     WriteBytes(gameDir + "Other.ini", EngineIni());  // only UTEngine.ini is looked for
@@ -80,7 +62,7 @@ TEST_F(StartUp, LoadsUTEngineIniFromTheRememberedFolder) {
     WriteBytes(OptionsPath(), gameDir + "\r\n");
     WriteBytes(iniPath, EngineIni({"Bloom"}, "\n"));
     LoadAtStart(window, platform);
-    EXPECT_EQ(window.iniFileName, gameDir + "/UTEngine.ini");  // the doubled separator is kept
+    EXPECT_EQ(window.iniFileName, gameDir + kPathSeparator + "UTEngine.ini");  // the doubled separator is kept
     EXPECT_EQ(window.statusText, gameDir + "UTEngine.ini");
     EXPECT_EQ(window.choiceFolder, gameDir);
     EXPECT_EQ(window.document.Text(), EngineIni({"Bloom"}, "\r\n"));
@@ -100,9 +82,9 @@ TEST_F(StartUp, UsesLineZeroOfOptionsIniUnchanged) {
     const std::string game = gameDir.substr(0, gameDir.size() - 1);  // without the final separator
     WriteBytes(iniPath, EngineIni());
     const OptionsCase cases[] = {
-        {"folder without the final separator", game + "\r\n", game + "/UTEngine.ini", game + "UTEngine.ini"},
-        {"several lines", gameDir + "\r\n/elsewhere/\r\n", gameDir + "/UTEngine.ini", gameDir + "UTEngine.ini"},
-        {"a lone LF and no final break", gameDir + "\nx", gameDir + "/UTEngine.ini", gameDir + "UTEngine.ini"},
+        {"folder without the final separator", game + "\r\n", game + kPathSeparator + "UTEngine.ini", game + "UTEngine.ini"},
+        {"several lines", gameDir + "\r\n/elsewhere/\r\n", gameDir + kPathSeparator + "UTEngine.ini", gameDir + "UTEngine.ini"},
+        {"a lone LF and no final break", gameDir + "\nx", gameDir + kPathSeparator + "UTEngine.ini", gameDir + "UTEngine.ini"},
     };
     for (const OptionsCase& c : cases) {
         HeadlessFileWindow fresh;
@@ -115,9 +97,9 @@ TEST_F(StartUp, UsesLineZeroOfOptionsIniUnchanged) {
 }
 
 TEST_F(StartUp, AFolderThatNoLongerExistsStillOpensTheDialogThere) {
-    WriteBytes(OptionsPath(), root.Path() + "gone/\r\n");
+    WriteBytes(OptionsPath(), root.Path() + "gone" + kPathSeparator + "\r\n");
     LoadAtStart(window, platform);
-    EXPECT_EQ(window.choiceFolder, root.Path() + "gone/");
+    EXPECT_EQ(window.choiceFolder, root.Path() + "gone" + kPathSeparator);
     EXPECT_EQ(window.document.Count(), 0);
     EXPECT_FALSE(window.saveButton.Enabled());
 }
@@ -139,92 +121,6 @@ TEST_F(StartUp, AnOptionsIniWithoutAUsableFolderCountsAsNone) {
         EXPECT_EQ(fresh.choiceFolder, "design folder") << c.what;
         EXPECT_EQ(fresh.document.Count(), 0) << c.what;
         EXPECT_EQ(fresh.parseCount, 0) << c.what;
-    }
-}
-
-TEST_F(StartUp, AnEmptyFirstLineNeverLooksAtTheRootFolder) {
-    // Inside a child whose root folder is the temporary folder, a UTEngine.ini stands at the root.
-    WriteBytes(root.Path() + "UTEngine.ini", EngineIni());
-    WriteBytes(OptionsPath(), "\r\n");
-    const ChildResult child = RunInChildProcess([&] {
-        if (chroot(root.Path().c_str()) != 0 || chdir("/") != 0) return std::string("skip");
-        platform.executablePath = "/program/prismvale";
-        const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
-        return error + "\n" + std::to_string(window.document.Count()) + " lines";
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    if (child.output == "skip") GTEST_SKIP() << "this process may not change its root folder";
-    EXPECT_EQ(child.output, "no error\n0 lines");
-}
-
-TEST_F(StartUp, WorksInAFolderWithANonLatinName) {
-    const std::string ivan = root.Path() + "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/";  // иван
-    ASSERT_EQ(mkdir(ivan.c_str(), 0755), 0);
-    WriteBytes(ivan + "UTEngine.ini", EngineIni());
-    WriteBytes(OptionsPath(), ivan + "\r\n");
-    LoadAtStart(window, platform);
-    EXPECT_EQ(window.iniFileName, ivan + "/UTEngine.ini");
-    EXPECT_EQ(window.statusText, ivan + "UTEngine.ini");
-    EXPECT_EQ(window.document.Text(), EngineIni());
-}
-
-TEST_F(StartUp, AnUnreadableOptionsIniIsReportedAndNothingLoads) {
-    WriteBytes(OptionsPath(), gameDir + "\r\n");
-    WriteBytes(iniPath, EngineIni());
-    chmod(OptionsPath().c_str(), 0);
-    chmod(programDir.c_str(), 0777);  // a folder the user can write: Options.ini is the one beside the program
-    OpenToEveryone();
-    const ChildResult child = RunAsNobody([&] {
-        const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
-        return error + "\n" + window.State();
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    HeadlessFileWindow expected;
-    expected.exeDir = programDir;
-    EXPECT_EQ(child.output, "Cannot open file " + OptionsPath() + "\n" + expected.State());
-}
-
-TEST_F(StartUp, AnUnreadableUTEngineIniIsReportedWithThePathAsBuilt) {
-    WriteBytes(OptionsPath(), gameDir + "\r\n");
-    WriteBytes(iniPath, EngineIni());
-    chmod(iniPath.c_str(), 0);
-    chmod(programDir.c_str(), 0777);  // a folder the user can write: Options.ini is the one beside the program
-    OpenToEveryone();
-    const ChildResult child = RunAsNobody([&] {
-        const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
-        return error + "\n" + window.State();
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipReason;
-    HeadlessFileWindow expected;
-    expected.exeDir = programDir;
-    expected.choiceFolder = gameDir;
-    EXPECT_EQ(child.output, "Cannot open file " + gameDir + "/UTEngine.ini\n" + expected.State());
-}
-
-TEST_F(StartUp, AFifoOrADeviceIsSkippedLikeAMissingFile) {
-    const struct {
-        const char* what;
-        std::string optionsPath;  // where the thing is made
-        std::string (*make)(const std::string& path);
-        std::string choiceFolder;  // the dialog's folder afterwards
-    } cases[] = {
-        {"UTEngine.ini is a FIFO", iniPath, MakeFifo, gameDir},
-        {"UTEngine.ini is a link to /dev/zero", iniPath, [](const std::string& p) { return MakeLinkTo("/dev/zero", p); },
-         gameDir},
-        {"Options.ini is a FIFO", OptionsPath(), MakeFifo, "design folder"},
-    };
-    for (const auto& c : cases) {
-        const ChildResult child = RunWithHangGuard(10, [&] {
-            if (c.optionsPath != OptionsPath()) WriteBytes(OptionsPath(), gameDir + "\r\n");
-            const std::string why = c.make(c.optionsPath);
-            if (!why.empty()) return "not made: " + why;
-            const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
-            return error + "\n" + window.choiceFolder + "\n" + std::to_string(window.parseCount) + " parses";
-        });
-        ASSERT_TRUE(child.ran) << c.what << ": " << child.skipReason;
-        EXPECT_EQ(child.output, "no error\n" + c.choiceFolder + "\n0 parses") << c.what;
-        unlink(c.optionsPath.c_str());
-        unlink(OptionsPath().c_str());
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include "files/platform.h"
 
-// A German user's regional settings, in the platform's own date format: the short date 14.03.2011 and the
-// decimal comma. Written once per system (tests/support/posix/, tests/support/windows/).
+// Regional settings in the platform's own date format, written once per system (tests/support/posix/,
+// tests/support/windows/).
+
+// A German user's: the short date 14.03.2011 and the decimal comma.
 RegionalSettings GermanRegional();
+
+// A United States user's: the short date 03/14/2011 and the decimal point.
+RegionalSettings UnitedStatesRegional();

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "settings/exceptions.h"
-#include "ui/application.h"
-#include "ui/event_guard.h"
+#include "ui/start/application.h"
+#include "ui/shell/event_guard.h"
 #include "window_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "files/line_files.h"
-#include "ui/native.h"
+#include "ui/shell/native.h"
 #include "window_fixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/appearance.h"
-#include "ui/native.h"
+#include "ui/shell/appearance.h"
+#include "ui/shell/native.h"
 #include "window_fixture.h"
 
 namespace {

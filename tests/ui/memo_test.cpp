@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/lines_of.h"
-#include "ui/memo_lines.h"
-#include "ui/windows1252.h"
+#include "ui/window/memo_lines.h"
+#include "ui/pane/windows1252.h"
 #include "window_fixture.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include <string>
 
 #include "settings/exceptions.h"
-#include "ui/Unit1.h"
-#include "ui/application.h"
-#include "ui/native.h"
+#include "ui/window/Unit1.h"
+#include "ui/start/application.h"
+#include "ui/shell/native.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "files/options_text.h"
 #include "files/platform.h"
 #include "support/temp_folder.h"
-#include "ui/application.h"
-#include "ui/native.h"
+#include "ui/start/application.h"
+#include "ui/shell/native.h"
 #include "window_fixture.h"
 
 namespace {

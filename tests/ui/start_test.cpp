@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "settings/exceptions.h"
-#include "ui/application.h"
+#include "ui/start/application.h"
 #include "window_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include "ui/appearance.h"
+#include "ui/shell/appearance.h"
 
 namespace {
 

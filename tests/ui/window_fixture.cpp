@@ -6,8 +6,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/application.h"
-#include "ui/native.h"
+#include "ui/start/application.h"
+#include "ui/shell/native.h"
 
 bool WaitUntil(const std::function<bool()>& pred, int ms) {
     QElapsedTimer timer;

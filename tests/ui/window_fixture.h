@@ -10,9 +10,9 @@
 
 #include "files/platform.h"
 #include "support/test_platform.h"
-#include "ui/Unit1.h"
-#include "ui/error_box.h"
-#include "ui/text_pane.h"
+#include "ui/window/Unit1.h"
+#include "ui/shell/error_box.h"
+#include "ui/pane/text_pane.h"
 
 // The separator of the system's paths, as text.
 inline const std::string kSeparator(1, kPathSeparator);

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/window_place.h"
+#include "ui/window/window_place.h"
 #include "window_fixture.h"
 
 namespace {

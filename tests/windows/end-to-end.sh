@@ -53,6 +53,7 @@ MaxAnisotropy=4
 INI
 printf 'ResX=1280' >>"$work/Game/Config/UTEngine.ini"
 # The folder as Windows names it (drive Z: is the root of this machine), in the ANSI code page, CR LF.
+# shellcheck disable=SC1003 # no quote is escaped here: tr reads '\\' as one backslash
 printf 'Z:%s\\\r\n' "$(printf '%s' "$work/Game/Config" | tr / '\\')" >"$work/Prismvale/Options.ini"
 # Every line ended with CR LF; the document also has TRUE for each switch stored as True.
 expected_backup=$(awk '{ printf "%s\r\n", $0 }' "$work/Game/Config/UTEngine.ini" | od -An -tx1)

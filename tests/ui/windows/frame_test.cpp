@@ -7,7 +7,7 @@
 // windows.h makes CreateDirectory a macro, which would rename Platform::CreateDirectory where it is seen.
 #undef CreateDirectory
 
-#include "ui/native.h"
+#include "ui/shell/native.h"
 #include "../window_fixture.h"
 
 namespace {

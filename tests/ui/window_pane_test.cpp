@@ -1,0 +1,45 @@
+// Memo1 in the window: what a setting's control repaints of it, and the wait while a chosen file is read.
+#include <QApplication>
+#include <QCursor>
+
+#include <optional>
+
+#include "support/paint_counter.h"
+#include "ui/pane/text_pane.h"
+#include "ui/window/file_dialog.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Memo1 in the window: a rewrite by a setting's control repaints only the pane's row of that line.
+using WindowPaneTest = WindowTest;
+
+TEST_F(WindowPaneTest, UntickingASettingRepaintsOneRowOfThePane) {
+    Read(GoodSettings());
+    QApplication::processEvents();
+    PaintCounter counter(form_->Memo1->viewport());
+    ShowPageOf(form_->ckbx_Bloom);
+    counter.areas.clear();
+    form_->ckbx_Bloom->click();
+    QApplication::processEvents();
+    const int bloom = form_->DocumentLines().IndexOfName("Bloom");
+    EXPECT_EQ(PaneLine(bloom), "Bloom=FALSE");
+    ASSERT_EQ(counter.areas.size(), 1u);
+    EXPECT_EQ(counter.areas[0], form_->Memo1->RowRect(bloom));
+}
+
+// Reading a chosen file and its settings may take a while: the wait cursor shows from the dialog's close until
+// the event loop runs again, that is until the work is done.
+TEST_F(WindowPaneTest, AChosenFileShowsTheWaitCursorUntilTheWorkIsDone) {
+    OpenDialog::setNextFileName(QString());
+    EXPECT_EQ(form_->ChooseFile(), std::nullopt);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a cancelled dialog starts no work";
+    OpenDialog::setNextFileName(QStringLiteral("/games/Config/UTEngine.ini"));
+    ASSERT_TRUE(form_->ChooseFile().has_value());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace

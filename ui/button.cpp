@@ -1,9 +1,0 @@
-#include "ui/button.h"
-
-#include "ui/event_guard.h"
-
-Button::Button(QWidget* parent) : QPushButton(parent) {
-    setAutoDefault(false);  // neither button is the window's default button
-    setDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] { RunUserEvent(OnClick); });
-}

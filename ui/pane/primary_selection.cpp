@@ -1,0 +1,28 @@
+#include "ui/pane/primary_selection.h"
+
+#include "ui/pane/pane_text.h"
+
+namespace {
+
+const QString kPlainText = QStringLiteral("text/plain");
+
+}  // namespace
+
+PrimarySelection::PrimarySelection(PaneText& pane, TextPosition from, TextPosition to)
+    : widget_(pane.Widget()), pane_(pane), from_(from), to_(to) {}
+
+bool PrimarySelection::Spans(int first, int last) const {
+    const auto [from, to] = Ordered(from_, to_);
+    return first <= to.line && last >= from.line;
+}
+
+QStringList PrimarySelection::formats() const { return {kPlainText}; }
+
+bool PrimarySelection::hasFormat(const QString& mimeType) const { return mimeType == kPlainText; }
+
+QVariant PrimarySelection::retrieveData(const QString& mimeType, QMetaType type) const {
+    if (mimeType != kPlainText || !widget_) return {};
+    const QString text = pane_.TextBetween(from_, to_);
+    if (type.id() == QMetaType::QByteArray) return text.toUtf8();
+    return text;
+}

@@ -1,0 +1,29 @@
+#include "ui/shell/native.h"
+
+#include <QFile>
+
+// File names are bytes in the locale's encoding, which Qt's own file calls use too.
+QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+std::string PathOfText(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+// There is no drive C: here; the dialog starts in the home folder.
+std::string DesignInitialDir() { return {}; }
+
+// "*.*" would hide every file without a dot in its name.
+QString AllFilesPattern() { return QStringLiteral("*"); }
+
+QStringList ArgumentTexts(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// A file name is taken byte for byte, even where it is not valid text in the user's encoding.
+std::string ArgumentPath(int argc, char** argv, const QString& text) {
+    for (int i = argc - 1; i > 0; --i)
+        if (QString::fromLocal8Bit(argv[i]) == text) return argv[i];
+    return PathOfText(text);
+}
+
+void UseFixedSingleBorder(QWidget&) {}

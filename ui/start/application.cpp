@@ -1,0 +1,66 @@
+#include "ui/start/application.h"
+
+#include <QApplication>
+
+#include <optional>
+
+#include "settings/exceptions.h"
+#include "ui/window/Unit1.h"
+#include "ui/shell/appearance.h"
+#include "ui/start/command_line.h"
+#include "ui/shell/error_box.h"
+#include "ui/shell/native.h"
+
+namespace {
+
+// The help and the version, asked for with or without a display: printed with no more than a core
+// application object, which opens none. Nothing when the command line asks for neither.
+std::optional<int> AnswerWithoutDisplay(int argc, char** argv) {
+    if (argc < 2 || !AsksForHelpOrVersion(argc, argv)) return std::nullopt;
+    int programNameOnly = 1;  // the object takes the program's name; the arguments are read from argv
+    QCoreApplication core(programNameOnly, argv);
+    NameApplication();
+    const CommandLine command = ReadCommandLine(argc, argv);
+    PrintAnswer(command);
+    return command.exitCode;
+}
+
+}  // namespace
+
+void CreateForm1(const Platform& platform, const std::optional<std::string>& fileToOpen) {
+    CreateForm(Form1, platform, fileToOpen);
+}
+
+int RunApplication(int argc, char** argv, const FormFactory& createForm) {
+    if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv)) return *answered;
+    std::optional<QApplication> application;
+    int exitCode = 0;
+    try {
+        application.emplace(argc, argv);        // 1. Initialize; Qt takes its own options out of argv
+        InitializeApplication(*application);   // 2. Title
+        const CommandLine command = ReadCommandLine(argc, argv);
+        if (!command.startsWindow) {
+            PrintAnswer(command);
+            exitCode = command.exitCode;
+        } else {
+            createForm(command.file);          // 3. CreateForm
+        }
+        if (Form1) {                           // 4. Run
+            Form1->show();
+            UseFixedSingleBorder(*Form1);
+            QApplication::exec();
+        }
+    } catch (const Exception& e) {
+        if (application) ErrorBox::Show(e.Message());
+    } catch (...) {
+        if (application) ErrorBox::Show("");
+    }
+    delete Form1;  // the application object releases its window
+    return exitCode;
+}
+
+int RunApplication(int argc, char** argv) {
+    return RunApplication(argc, argv, [](const std::optional<std::string>& fileToOpen) {
+        CreateForm1(TForm1::DefaultPlatform(), fileToOpen);
+    });
+}
