@@ -29,7 +29,7 @@ protected:
         EXPECT_EQ(truncate(path.c_str(), kSparseSize), 0);
         return path;
     }
-    // A text that fits in the headroom while its lines, one for every two bytes, do not.
+    // A text that fits in the headroom while its lines, one for every byte, do not.
     std::string ManyLines(const std::string& name) const {
         // Each line is its break alone and takes 4 bytes of place: 64 MiB of them need 256 MiB for their places.
         const std::string text(64 << 20, '\n');
