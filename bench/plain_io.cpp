@@ -1,11 +1,11 @@
 #include "plain_io.h"
 
-#include <cstdint>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/file_system.h"
 
 namespace {
 
@@ -18,17 +18,6 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-// Large pages under a large room, as the program asks for under its own.
-void AdviseLargePages(char* room, std::size_t size) {
-    constexpr std::uintptr_t kLarge = 2u << 20;
-    constexpr std::uintptr_t kPage = 4096;
-    if (size < 2 * kLarge) return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(room);
-    const std::uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t last = (begin + size) & ~(kPage - 1);
-    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
 }  // namespace
 
 PlainBytes ReadBytes(const std::string& path) {
@@ -38,6 +27,7 @@ PlainBytes ReadBytes(const std::string& path) {
     fstat(fd, &info);
     const auto size = static_cast<std::size_t>(info.st_size);
     PlainBytes bytes{std::make_unique_for_overwrite<char[]>(size + 1), 0};
+    // The same large-page advice the program gives its own room.
     AdviseLargePages(bytes.data.get(), size + 1);
     while (bytes.size < size) {
         const ssize_t got = read(fd, bytes.data.get() + bytes.size, size - bytes.size);
