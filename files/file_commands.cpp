@@ -1,6 +1,7 @@
 #include "files/file_commands.h"
 
 #include "files/backup_name.h"
+#include "files/file_system.h"
 #include "files/line_files.h"
 #include "files/options_file.h"
 #include "settings/exceptions.h"
@@ -11,20 +12,22 @@ namespace {
 const std::string kSeparator(1, kPathSeparator);
 
 // The file's part of Load, after the choice: the file becomes the document, its settings are read, its
-// folder is remembered last.
+// folder is remembered last, unless no one line can hold it.
 void OpenChosenFile(FileWindow& window, const Platform& platform, const std::string& chosen, FileIo& io) {
     TStringList lines;
     LoadFromFile(lines, chosen);
     window.ShowDocument(chosen, std::move(lines), chosen);
+    const std::string folder = PathFolder(chosen, kPathSeparator);
+    if (!FitsOnOneLine(folder)) return;
     const std::string optionsPath = window.FilePlaces().optionsFile;
     // A per-user folder may not exist yet; the program's own folder always does.
-    CreateFolderWithParents(platform, PathFolder(optionsPath, kPathSeparator));
-    WriteRememberedFolder(optionsPath, PathFolder(chosen, kPathSeparator), io);
+    CreateFolderWithParents(platform, PathFolder(optionsPath, kPathSeparator), FolderAccess::Usual);
+    WriteRememberedFolder(optionsPath, folder, io);
 }
 
 // Writes the lines of the file on disk as a new backup in folder, named after the moment, or after the first
 // later millisecond whose name is free: a backup is never replaced, even by another running copy of the
-// program. Gives its path.
+// program. It takes the access of the file, so that it is open to no one the file is closed to. Gives its path.
 std::string WriteBackup(const std::string& file, const std::string& folder, LocalDateTime moment,
                         const Platform& platform, FileIo& io) {
     for (int attempt = 1;; ++attempt) {
@@ -34,6 +37,13 @@ std::string WriteBackup(const std::string& file, const std::string& folder, Loca
         if (attempt == kBackupNameTries) throw EFCreateError(path, "a file of that name exists");
         moment = NextMillisecond(moment);
     }
+}
+
+// Refuses a Backup folder that is a link another user may have planted, which would take the backups
+// wherever it points, with the path the backup would have had.
+void RefusePlantedBackupFolder(const std::string& folder, const LocalDateTime& now, const Platform& platform) {
+    const std::string link = folder.substr(0, folder.size() - 1);  // without its separator
+    if (!FinalTarget(link)) throw EFCreateError(folder + BackupFileName(now, platform));
 }
 
 void LoadRememberedFile(FileWindow& window, const Platform& platform) {
@@ -77,14 +87,16 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
     const LocalDateTime now = platform.Now();
     const std::string& iniFileName = window.DocumentPath();
-    const std::string backupFolder = window.FilePlaces().backupFolder;
-    if (!platform.DirectoryExists(backupFolder)) {
+    const ProgramFilePlaces places = window.FilePlaces();
+    if (!platform.DirectoryExists(places.backupFolder)) {
         // A file on disk that cannot be read as lines fails the Save before anything is made for its backup.
         CheckLinesFile(iniFileName);
-        CreateFolderWithParents(platform, backupFolder);
+        CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
     }
+    // Looked at once the folder is there: in a sticky folder no one else can then put a link in its place.
+    RefusePlantedBackupFolder(places.backupFolder, now, platform);
     // The backup is written as the file's lines are read, never held whole: a failed reading removes it.
-    const std::string backupPath = WriteBackup(iniFileName, backupFolder, now, platform, io);
+    const std::string backupPath = WriteBackup(iniFileName, places.backupFolder, now, platform, io);
     try {
         SaveToFile(window.Document(), iniFileName, io);
     } catch (const EIncompleteFile&) {

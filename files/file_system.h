@@ -14,7 +14,7 @@
 // How opening a file for reading ended.
 enum class ReadStatus {
     Done,
-    CannotOpen,  // missing, no access, a folder, or a read that failed
+    CannotOpen,  // missing, no access, a folder, or a read that failed or would have waited
     NotRegular,  // a FIFO, a socket or a device: never read, for it may never end or never answer
 };
 
@@ -23,8 +23,11 @@ enum class ReadStatus {
 // system has no large pages nothing changes.
 void AdviseLargePages(char* room, std::size_t size);
 
-// Follows symbolic links from path to the path they finally name, which need not exist yet.
-std::string FinalTarget(const std::string& path);
+// Follows symbolic links from path to the path they finally name, which need not exist yet. Nothing when a link
+// on the way may have been planted by another user: it sits in a sticky folder that everyone may write, and
+// neither this user nor the folder's owner owns it. The kernel refuses to follow such a link itself (its
+// fs.protected_symlinks rule), but never sees the links that the program follows by itself.
+std::optional<std::string> FinalTarget(const std::string& path);
 
 // The platform's own record of an existing file: what a file put in its place must take over from it.
 struct NativeFileRecord;
@@ -103,22 +106,33 @@ private:
     ReadStatus status_;
 };
 
+// Who may open a new file as it is made.
+enum class NewFileAccess {
+    Usual,    // as the user's file creation mask allows
+    Private,  // the user alone, until it is given the access it is to have (a file it replaces or copies)
+};
+
 // A new file made for writing, or why none was made.
 struct NewFile {
     OpenFile file;
     IoStatus status;  // Done; Exists when a file of that name is there (it is left alone); Failed otherwise
 };
 
-// Creates a new, empty file at path with the usual access, open for writing; never opens one that exists.
-NewFile CreateNewFile(const std::string& path);
+// Creates a new, empty file at path with that access, open for writing; never opens one that exists.
+NewFile CreateNewFile(const std::string& path, NewFileAccess access);
+
+// Gives the open file the access of the file at source, whose copy it is: source's access bits and, where it
+// has one, its access control list, so that the copy is open to no one the file was closed to. Where the list
+// cannot be given the copy keeps only the owner's bits, and where no bits can be given it stays as it was made.
+// With no source nothing changes; nor on Windows, where a new file takes its folder's security.
+void GiveAccessOf(FileHandle file, const std::string& source);
 
 // A new file beside a target, which either takes the target's place or is removed at the end of its scope.
 class TemporaryFile {
 public:
-    // Creates the file, empty and open for writing, in target's folder; not open when the folder takes no new
-    // file. It is always a file made new, never one that was there. One that will replace an existing file
-    // starts private; one for a new file gets the usual access.
-    TemporaryFile(const std::string& target, bool replacing);
+    // Creates the file, empty and open for writing, in target's folder, with that access; not open when the
+    // folder takes no new file. It is always a file made new, never one that was there.
+    TemporaryFile(const std::string& target, NewFileAccess access);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;

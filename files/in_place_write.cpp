@@ -58,10 +58,12 @@ bool Complete(NewFile& made, ByteSource& bytes, FileIo& io) {
 
 }  // namespace
 
-IoStatus WriteNewFileInPlace(const std::string& path, const std::string& target, ByteSource& bytes, FileIo& io) {
-    NewFile made = CreateNewFile(target);
+IoStatus WriteNewFileInPlace(const std::string& path, const std::string& target, const std::string& accessOf,
+                             ByteSource& bytes, FileIo& io) {
+    NewFile made = CreateNewFile(target, accessOf.empty() ? NewFileAccess::Usual : NewFileAccess::Private);
     if (made.status == IoStatus::Exists) return IoStatus::Exists;
     if (made.status != IoStatus::Done) throw EFCreateError(path);
+    GiveAccessOf(made.file.Handle(), accessOf);
     bool complete = false;
     try {
         complete = Complete(made, bytes, io);

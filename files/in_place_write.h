@@ -20,7 +20,9 @@
 void WriteInPlace(const std::string& path, const std::string& target, ByteSource& bytes, FileIo& io);
 
 // Writes bytes into a new file at target, made for them: Exists, with nothing written, when a file of that
-// name is there. A file that cannot be completed is removed again rather than left half-written. Raises
-// EFCreateError with path when it cannot be made, EWriteError when writing stops part way, and what the source
-// raises when it fails.
-IoStatus WriteNewFileInPlace(const std::string& path, const std::string& target, ByteSource& bytes, FileIo& io);
+// name is there. The file takes the access of the file at accessOf, as WriteNewFile says, or the usual access
+// when accessOf is empty. A file that cannot be completed is removed again rather than left half-written.
+// Raises EFCreateError with path when it cannot be made, EWriteError when writing stops part way,
+// and what the source raises when it fails.
+IoStatus WriteNewFileInPlace(const std::string& path, const std::string& target, const std::string& accessOf,
+                             ByteSource& bytes, FileIo& io);

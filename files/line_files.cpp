@@ -131,9 +131,9 @@ void SaveToFile(const TStrings& lines, const std::string& path, FileIo& io) {
     WriteFileSafely(path, source, io);
 }
 
-bool SaveToNewFile(const TStrings& lines, const std::string& path, FileIo& io) {
+bool SaveToNewFile(const TStrings& lines, const std::string& path, const std::string& accessOf, FileIo& io) {
     LinesSource source = LinesWithinMemory(lines, path);
-    return WriteNewFile(path, source, io);
+    return WriteNewFile(path, source, accessOf, io);
 }
 
 void CheckLinesFile(const std::string& path) {
@@ -144,5 +144,5 @@ void CheckLinesFile(const std::string& path) {
 
 bool CopyLinesToNewFile(const std::string& from, const std::string& path, FileIo& io) {
     FileLinesSource source = SourceWithinMemory(from);
-    return WriteNewFile(path, source, io);
+    return WriteNewFile(path, source, from, io);
 }

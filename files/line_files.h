@@ -18,14 +18,17 @@ void LoadFromFile(TStrings& lines, const std::string& path);
 void SaveToFile(const TStrings& lines, const std::string& path, FileIo& io = SystemFileIo());
 
 // Writes the lines as SaveToFile does into a new file at path, never over one: false, with nothing written,
-// when a file of that name is there. Raises as WriteNewFile and as SaveToFile.
-bool SaveToNewFile(const TStrings& lines, const std::string& path, FileIo& io = SystemFileIo());
+// when a file of that name is there. The new file takes the access of the file at accessOf, as WriteNewFile
+// says. Raises as WriteNewFile and as SaveToFile.
+bool SaveToNewFile(const TStrings& lines, const std::string& path, const std::string& accessOf,
+                   FileIo& io = SystemFileIo());
 
 // Reads the file at path as LoadFromFile would, piece by piece, keeping nothing: raises as LoadFromFile does
 // when it cannot be read as lines.
 void CheckLinesFile(const std::string& path);
 
 // Writes what loading the file at from and saving its lines to a new file at path would write, reading and
-// writing piece by piece, so that neither its lines nor its text are ever in memory whole. Raises as
-// LoadFromFile for from, and as SaveToNewFile for path; a reading that fails part way leaves no file at path.
+// writing piece by piece, so that neither its lines nor its text are ever in memory whole. The copy takes the
+// access of from, as WriteNewFile says. Raises as LoadFromFile for from, and as SaveToNewFile for path; a
+// reading that fails part way leaves no file at path.
 bool CopyLinesToNewFile(const std::string& from, const std::string& path, FileIo& io = SystemFileIo());

@@ -17,6 +17,8 @@ std::optional<std::string> ReadRememberedFolder(const std::string& path) {
     return std::string(lines.Strings(0));
 }
 
+bool FitsOnOneLine(const std::string& folder) { return folder.find_first_of("\r\n") == std::string::npos; }
+
 void WriteRememberedFolder(const std::string& path, const std::string& folder, FileIo& io) {
     TStringList options;
     options.Add(folder);

@@ -15,5 +15,9 @@ std::string OptionsFilePath(const std::string& exeDir);
 // an empty first line, or a NUL byte. Raises EFOpenError with path when the file cannot be read.
 std::optional<std::string> ReadRememberedFolder(const std::string& path);
 
+// Whether folder can be the options file's one line: a folder whose name holds a line break (CR or LF) would
+// be read back as another folder.
+bool FitsOnOneLine(const std::string& folder);
+
 // Replaces the options file with the one line folder + CR LF, written through io.
 void WriteRememberedFolder(const std::string& path, const std::string& folder, FileIo& io);

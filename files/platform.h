@@ -15,6 +15,12 @@ inline constexpr char kPathSeparator = '\\';
 inline constexpr char kPathSeparator = '/';
 #endif
 
+// Who may use a folder the program makes.
+enum class FolderAccess {
+    Usual,      // as the user's file creation mask allows
+    OwnerOnly,  // the user alone
+};
+
 struct LocalDateTime {
     int year = 1970, month = 1, day = 1;
     int hour = 0, minute = 0, second = 0, millisecond = 0;
@@ -42,8 +48,8 @@ public:
     virtual bool FileExists(const std::string& path) const = 0;
     // True only for an existing folder.
     virtual bool DirectoryExists(const std::string& path) const = 0;
-    // Creates one folder whose parent exists; false when it could not.
-    virtual bool CreateDirectory(const std::string& path) const = 0;
+    // Creates one folder whose parent exists, with that access; false when it could not.
+    virtual bool CreateDirectory(const std::string& path, FolderAccess access) const = 0;
     // The local date and time of day with milliseconds.
     virtual LocalDateTime Now() const = 0;
     // The user's short date format and decimal separator.
@@ -64,7 +70,7 @@ public:
     std::string ExecutablePath() const override;
     bool FileExists(const std::string& path) const override;
     bool DirectoryExists(const std::string& path) const override;
-    bool CreateDirectory(const std::string& path) const override;
+    bool CreateDirectory(const std::string& path, FolderAccess access) const override;
     LocalDateTime Now() const override;
     RegionalSettings Regional() const override;
     bool CanCreateFileIn(const std::string& folder) const override;

@@ -7,14 +7,15 @@ ProgramFilePlaces BesideProgram(const std::string& exeDir) {
 ProgramFilePlaces PlaceProgramFiles(const Platform& platform, const std::string& exeDir) {
     if (platform.CanCreateFileIn(exeDir)) return BesideProgram(exeDir);
     const UserFolders user = platform.ProgramUserFolders();
-    return {user.settings + "Options.ini", user.data + "Backup" + kPathSeparator};
+    return {user.settings + "Options.ini", user.data + "Backup" + kPathSeparator, FolderAccess::OwnerOnly};
 }
 
-void CreateFolderWithParents(const Platform& platform, const std::string& folder) {
+void CreateFolderWithParents(const Platform& platform, const std::string& folder, FolderAccess access) {
     std::string path = folder;
     while (path.size() > 1 && path.back() == kPathSeparator) path.pop_back();
     if (path.empty() || platform.DirectoryExists(path)) return;
     const std::size_t parentEnd = path.find_last_of(kPathSeparator);
-    if (parentEnd != std::string::npos && parentEnd > 0) CreateFolderWithParents(platform, path.substr(0, parentEnd));
-    platform.CreateDirectory(path);
+    if (parentEnd != std::string::npos && parentEnd > 0)
+        CreateFolderWithParents(platform, path.substr(0, parentEnd), FolderAccess::Usual);
+    platform.CreateDirectory(path, access);
 }

@@ -8,6 +8,9 @@
 struct ProgramFilePlaces {
     std::string optionsFile;   // the full path of Options.ini
     std::string backupFolder;  // the Backup folder, ending with a separator
+    // Who may use the Backup folder, when the program makes it: beside a portable program whoever may use the
+    // program's folder; in the user's own folders the user alone, for a backup of a private file is private.
+    FolderAccess backupAccess = FolderAccess::Usual;
     bool operator==(const ProgramFilePlaces&) const = default;
 };
 
@@ -20,6 +23,6 @@ ProgramFilePlaces BesideProgram(const std::string& exeDir);
 // could otherwise never remember a folder nor make a backup.
 ProgramFilePlaces PlaceProgramFiles(const Platform& platform, const std::string& exeDir);
 
-// Creates folder and every missing folder above it, top down. Whether it worked is not looked at: a
-// failure shows when a file is written there.
-void CreateFolderWithParents(const Platform& platform, const std::string& folder);
+// Creates folder, with that access, and every missing folder above it, with the usual access, top down.
+// Whether it worked is not looked at: a failure shows when a file is written there.
+void CreateFolderWithParents(const Platform& platform, const std::string& folder, FolderAccess access);

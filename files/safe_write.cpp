@@ -13,14 +13,16 @@ enum class Naming {
     OnlyIfFree,    // only while no file has it
 };
 
-// Writes bytes to a temporary file and gives it the target's name. Failed, with nothing changed, when this
+// Writes bytes to a temporary file and gives it the target's name. The file takes over what old is, or, for a
+// copy, the access of the file at accessOf, and is private until then. Failed, with nothing changed, when this
 // route cannot keep what the file is (its owner, its attributes), the folder takes no temporary file or the
 // rename fails; Exists when the name must be free and is not.
-IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* old, Naming naming,
-                               ByteSource& bytes, FileIo& io) {
-    TemporaryFile temporary(target, old != nullptr);
+IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* old, const std::string& accessOf,
+                               Naming naming, ByteSource& bytes, FileIo& io) {
+    TemporaryFile temporary(target, old || !accessOf.empty() ? NewFileAccess::Private : NewFileAccess::Usual);
     if (!temporary.IsOpen()) return IoStatus::Failed;
     if (old && !temporary.TakeOver(*old)) return IoStatus::Failed;
+    GiveAccessOf(temporary.Handle(), accessOf);
     std::size_t written = 0;
     if (!WriteAllFrom(temporary.Handle(), bytes, io, written)) throw EWriteError();
     if (io.Sync(temporary.Handle()) != IoStatus::Done) throw EWriteError();
@@ -39,21 +41,23 @@ IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* ol
 }  // namespace
 
 void WriteFileSafely(const std::string& path, ByteSource& bytes, FileIo& io) {
-    const std::string target = FinalTarget(path);
+    const std::optional<std::string> followed = FinalTarget(path);
+    if (!followed) throw EFCreateError(path);
+    const std::string& target = *followed;
     const std::optional<ExistingFile> old = FindExistingFile(target);
     // Opening a FIFO for writing waits for a reader, and a device never holds a file's text.
     if (old && old->kind == FileKind::Special) throw EFCreateError(path, "not a regular file");
     if (old && !old->mayBeWritten) throw EFCreateError(path);
     if (old && old->mustBeWrittenInPlace) return WriteInPlace(path, target, bytes, io);
-    if (WriteThroughTemporary(target, old ? &*old : nullptr, Naming::InPlaceOfAny, bytes, io) == IoStatus::Done)
-        return;
+    const ExistingFile* replaced = old ? &*old : nullptr;
+    if (WriteThroughTemporary(target, replaced, "", Naming::InPlaceOfAny, bytes, io) == IoStatus::Done) return;
     if (old) return WriteInPlace(path, target, bytes, io);
     // Made while this write ran: another program's file is not to be written over unseen.
-    if (WriteNewFileInPlace(path, target, bytes, io) == IoStatus::Exists) throw EFCreateError(path);
+    if (WriteNewFileInPlace(path, target, "", bytes, io) == IoStatus::Exists) throw EFCreateError(path);
 }
 
-bool WriteNewFile(const std::string& path, ByteSource& bytes, FileIo& io) {
-    const IoStatus through = WriteThroughTemporary(path, nullptr, Naming::OnlyIfFree, bytes, io);
+bool WriteNewFile(const std::string& path, ByteSource& bytes, const std::string& accessOf, FileIo& io) {
+    const IoStatus through = WriteThroughTemporary(path, nullptr, accessOf, Naming::OnlyIfFree, bytes, io);
     if (through != IoStatus::Failed) return through == IoStatus::Done;
-    return WriteNewFileInPlace(path, path, bytes, io) == IoStatus::Done;
+    return WriteNewFileInPlace(path, path, accessOf, bytes, io) == IoStatus::Done;
 }

@@ -51,3 +51,10 @@ bool CopyExtendedAttributes(const std::string& from, int to) {
     }
     return true;
 }
+
+bool CopyAccessControlList(const std::string& from, int to) {
+    constexpr char kName[] = "system.posix_acl_access";
+    const std::optional<std::string> value = AttributeValue(from, kName);
+    if (!value) return errno == ENODATA || errno == ENOTSUP;
+    return fsetxattr(to, kName, value->data(), value->size(), 0) == 0;
+}

@@ -27,13 +27,23 @@ FileKind KindOf(mode_t mode) {
     return S_ISDIR(mode) ? FileKind::Folder : FileKind::Special;
 }
 
+// The link at path, of which lstat told info, sits in a sticky folder that everyone may write and is owned
+// neither by this user nor by the folder's owner. A folder that cannot be looked at counts as such a folder.
+bool MayBePlanted(const std::string& path, const struct stat& info) {
+    struct stat folder {};
+    if (stat(OpenableFolder(FolderOf(path)).c_str(), &folder) != 0) return true;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && info.st_uid != geteuid() && info.st_uid != folder.st_uid;
+}
+
 }  // namespace
 
-std::string FinalTarget(const std::string& path) {
+std::optional<std::string> FinalTarget(const std::string& path) {
     std::string current = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         struct stat info {};
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        if (MayBePlanted(current, info)) return std::nullopt;
         const std::string link = ReadLink(current);
         if (link.empty()) return current;
         current = link.front() == kPathSeparator ? link : FolderOf(current) + link;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "files/posix/descriptor.h"
+#include "files/posix/file_access.h"
 
 OpenFile OpenFile::ForWritingInPlace(const std::string& path) {
     // Without O_NONBLOCK, opening a FIFO for writing waits until some process opens it for reading.
@@ -30,9 +31,9 @@ bool OpenFile::Close() {
     return close(fd) == 0;
 }
 
-NewFile CreateNewFile(const std::string& path) {
+NewFile CreateNewFile(const std::string& path, NewFileAccess access) {
     // O_EXCL refuses any name that is taken, a symbolic link included, so nothing there is ever opened.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, ModeOf(access));
     if (fd >= 0) return {OpenFile(HandleOf(fd)), IoStatus::Done};
     return {OpenFile(), errno == EEXIST ? IoStatus::Exists : IoStatus::Failed};
 }

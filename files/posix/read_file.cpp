@@ -26,9 +26,9 @@ ReadStatus Classify(int fd, const std::string& path) {
     if (fd < 0) return ClassifyUnopened(path);
     if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) return ReadStatus::CannotOpen;
     if (!S_ISREG(info.st_mode)) return ReadStatus::NotRegular;
-    // Reads of a regular file wait for the disk as they should.
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return ReadStatus::CannotOpen;
+    // The descriptor keeps O_NONBLOCK. A disk file's reads ignore it and wait for the disk as they should, but
+    // some regular files are fed by the kernel (its log, its trace pipes) and a read of one would wait for good:
+    // with O_NONBLOCK it fails at once, and the file counts as one that cannot be read.
     return ReadStatus::Done;
 }
 

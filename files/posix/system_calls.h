@@ -13,6 +13,10 @@
 // could not be read or given.
 bool CopyExtendedAttributes(const std::string& from, int to);
 
+// Gives the open file `to` the access control list of the file at `from`, where the system keeps one as an
+// attribute. True when given, or when from has none beyond its mode; false when it could not be read or given.
+bool CopyAccessControlList(const std::string& from, int to);
+
 // A new file in folder ("." for the working folder), open for writing with mode, that has no name until
 // NameUnnamedFile gives it one; -1 where the system or the file system has no such files, and the caller then
 // creates a named one.

@@ -17,8 +17,8 @@ bool SystemPlatform::DirectoryExists(const std::string& path) const {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool SystemPlatform::CreateDirectory(const std::string& path) const {
-    return mkdir(path.c_str(), 0777) == 0;
+bool SystemPlatform::CreateDirectory(const std::string& path, FolderAccess access) const {
+    return mkdir(path.c_str(), access == FolderAccess::OwnerOnly ? 0700 : 0777) == 0;
 }
 
 LocalDateTime SystemPlatform::Now() const {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "files/posix/descriptor.h"
+#include "files/posix/file_access.h"
 #include "files/posix/folder_of.h"
 #include "files/posix/native_file_record.h"
 #include "files/posix/system_calls.h"
@@ -38,8 +39,8 @@ int CreateNamed(const std::string& target, mode_t mode, std::string& path) {
 }  // namespace
 
 // Where the system and the file system allow, the file has no name until it is complete.
-TemporaryFile::TemporaryFile(const std::string& target, bool replacing) : target_(target) {
-    const mode_t mode = replacing ? 0600 : 0666;
+TemporaryFile::TemporaryFile(const std::string& target, NewFileAccess access) : target_(target) {
+    const mode_t mode = ModeOf(access);
     const int unnamed = CreateUnnamedFile(OpenableFolder(FolderOf(target)), mode);
     const int fd = unnamed >= 0 ? unnamed : CreateNamed(target, mode, path_);
     if (fd >= 0) file_ = OpenFile(HandleOf(fd));

@@ -32,8 +32,9 @@ std::string FollowedPath(const std::string& path) {
 
 }  // namespace
 
-// A link's file takes the new text; the link stays a link, as on POSIX systems.
-std::string FinalTarget(const std::string& path) {
+// A link's file takes the new text; the link stays a link, as on POSIX systems. Windows has no folder in which
+// anyone may place a link that others then follow, so every link is followed.
+std::optional<std::string> FinalTarget(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
     const std::string followed = FollowedPath(path);

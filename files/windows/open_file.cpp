@@ -26,9 +26,9 @@ bool OwnedFile::Close() {
     return CloseHandle(handle) != 0;
 }
 
-// CREATE_NEW refuses any name that is taken, so nothing there is ever opened; no other program may open the
-// new file while it is written.
-NewFile CreateNewFile(const std::string& path) {
+// A new file takes its folder's security, whatever access is asked for. CREATE_NEW refuses any name that is
+// taken, so nothing there is ever opened; no other program may open the new file while it is written.
+NewFile CreateNewFile(const std::string& path, NewFileAccess) {
     if (IsDevicePath(path)) return {OwnedFile(), IoStatus::Failed};
     const HANDLE handle = OpenPath(path, GENERIC_WRITE, 0, CREATE_NEW);
     if (handle != INVALID_HANDLE_VALUE) return {OwnedFile(FileHandleOf(handle)), IoStatus::Done};
@@ -36,3 +36,6 @@ NewFile CreateNewFile(const std::string& path) {
     const bool taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
     return {OwnedFile(), taken ? IoStatus::Exists : IoStatus::Failed};
 }
+
+// A copy keeps the security its folder gives it.
+void GiveAccessOf(FileHandle, const std::string&) {}

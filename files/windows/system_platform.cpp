@@ -27,7 +27,8 @@ bool SystemPlatform::DirectoryExists(const std::string& path) const {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool SystemPlatform::CreateDirectory(const std::string& path) const {
+// A new folder takes its parent's security: the user's alone in the user's own folders.
+bool SystemPlatform::CreateDirectory(const std::string& path, FolderAccess) const {
     return CreateDirectoryW(WideOf(path).c_str(), nullptr) != 0;
 }
 

@@ -29,7 +29,7 @@ std::string TemporaryName(const std::string& target) {
 
 // Windows has no nameless files: the file is named from the start and removed again unless it is kept. No
 // other program may open it while it is written.
-TemporaryFile::TemporaryFile(const std::string& target, bool) : target_(target) {
+TemporaryFile::TemporaryFile(const std::string& target, NewFileAccess) : target_(target) {
     if (IsDevicePath(target)) return;  // no file takes a device's place
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         const std::string name = TemporaryName(target);

@@ -163,12 +163,19 @@ ChildResult RunWithHangGuard(unsigned seconds, const std::function<std::string()
 }
 
 ChildResult RunOnSmallDisk(const std::string& folder, std::size_t sizeBytes, const std::function<std::string()>& body) {
+    return RunWithFileSystem(folder, "tmpfs", "size=" + std::to_string(sizeBytes), 0, body);
+}
+
+ChildResult RunWithFileSystem(const std::string& folder, const std::string& type, const std::string& options,
+                              unsigned hangGuardSeconds, const std::function<std::string()>& body) {
     return RunInChild(
-        [&folder, sizeBytes] {
+        [&] {
             if (unshare(CLONE_NEWNS) != 0) return SystemError("unshare(CLONE_NEWNS)");
             if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return SystemError("making / private");
-            const std::string options = "size=" + std::to_string(sizeBytes);
-            if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) return SystemError("mount tmpfs");
+            if (mount(type.c_str(), folder.c_str(), type.c_str(), 0, options.c_str()) != 0)
+                return SystemError(("mount " + type).c_str());
+            std::signal(SIGALRM, SIG_DFL);
+            alarm(hangGuardSeconds);
             return std::string();
         },
         body);

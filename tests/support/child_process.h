@@ -40,6 +40,12 @@ ChildResult RunWithHangGuard(unsigned seconds, const std::function<std::string()
 // Runs body in a child with its own mount namespace, in which a tmpfs of sizeBytes is mounted on folder.
 ChildResult RunOnSmallDisk(const std::string& folder, std::size_t sizeBytes, const std::function<std::string()>& body);
 
+// Runs body in a child with its own mount namespace, in which a file system of type is mounted on folder with
+// options (such as the kernel's tracefs, whose files can be read only as root); the hang guard of
+// RunWithHangGuard ends the child after hangGuardSeconds, unless that is 0.
+ChildResult RunWithFileSystem(const std::string& folder, const std::string& type, const std::string& options,
+                              unsigned hangGuardSeconds, const std::function<std::string()>& body);
+
 
 // The unprivileged user and group that RunAsNobody switches to.
 inline constexpr uid_t kNobody = 65534;

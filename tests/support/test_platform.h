@@ -14,9 +14,9 @@ public:
         return now;
     }
     RegionalSettings Regional() const override { return regional; }
-    bool CreateDirectory(const std::string& path) const override {
+    bool CreateDirectory(const std::string& path, FolderAccess access) const override {
         ++foldersCreated;
-        return SystemPlatform::CreateDirectory(path);
+        return SystemPlatform::CreateDirectory(path, access);
     }
 
     std::string executablePath;

@@ -74,4 +74,21 @@ TEST_F(OptionsIni, AFolderOutsideTheAnsiCodePageIsRememberedAndLoadsAtTheNextSta
     EXPECT_EQ(nextStart.document.Text(), EngineIni());
 }
 
+// The one line cannot hold a folder whose name holds a line break: the next start would open another one.
+// Windows names hold none, but the folder part of a chosen path can, where ".." steps back out of such a name:
+// the system drops both by their text before it looks at any folder.
+TEST_F(OptionsIni, AFolderPartWithALineBreakIsOpenedButNotRemembered) {
+    WriteBytes(iniPath, EngineIni());
+    WriteBytes(OptionsPath(), root.Path() + "before\\\r\n");
+    LoadAtStart(window, platform);
+    for (const std::string name : {"line\nfeed", "carriage\rreturn", "both\r\n"}) {
+        const std::string chosen = gameDir + name + "\\..\\UTEngine.ini";
+        window.choices = {chosen};
+        EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform); }), "no error");
+        EXPECT_EQ(window.iniFileName, chosen);
+        EXPECT_EQ(window.document.Text(), EngineIni());
+        EXPECT_EQ(ReadBytes(OptionsPath()), root.Path() + "before\\\r\n");
+    }
+}
+
 }  // namespace

@@ -28,9 +28,9 @@ TEST(WindowsPlatform, TellsFilesFromFoldersInAnyScript) {
     const std::string ivan = folder.Path() + "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD";
     const std::string file = ivan + "\\UTEngine.ini";
     const SystemPlatform platform;
-    EXPECT_TRUE(platform.CreateDirectory(ivan + "\\"));
-    EXPECT_FALSE(platform.CreateDirectory(ivan + "\\")) << "already there";
-    EXPECT_FALSE(platform.CreateDirectory(folder.Path() + "no\\such\\parent\\"));
+    EXPECT_TRUE(platform.CreateDirectory(ivan + "\\", FolderAccess::Usual));
+    EXPECT_FALSE(platform.CreateDirectory(ivan + "\\", FolderAccess::OwnerOnly)) << "already there";
+    EXPECT_FALSE(platform.CreateDirectory(folder.Path() + "no\\such\\parent\\", FolderAccess::Usual));
     WriteBytes(file, "a\r\n");
     EXPECT_TRUE(platform.FileExists(file));
     EXPECT_FALSE(platform.FileExists(ivan));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/xattr.h>
 
@@ -44,30 +45,50 @@ std::string GiveAttributes(const std::string& path) {
     return "";
 }
 
-TEST(SafeWriteAttributes, AReplacementKeepsTheExtendedAttributesAndTheAccessControlList) {
-    const std::string buildTree = std::filesystem::path(FILES_TESTS_BINARY).parent_path().string();
-    std::string whyNot;
-    for (const std::string& parent : {std::string(), buildTree}) {
-        TempFolder folder(parent);
-        const std::string path = folder.Path() + "UTEngine.ini";
-        WriteBytes(path, "[Engine]\r\nBloom=True\r\n");
-        const std::string why = GiveAttributes(path);
-        if (!why.empty()) {
-            whyNot += folder.Path() + ": " + why + "; ";
-            continue;
+// A file with a user attribute and an access control list, in the first folder whose file system keeps both:
+// the temporary folder, else one in the build tree. The test is skipped, saying why, where none does.
+class FileWithAttributes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string buildTree = std::filesystem::path(FILES_TESTS_BINARY).parent_path().string();
+        std::string whyNot;
+        for (const std::string& parent : {std::string(), buildTree}) {
+            folder.emplace(parent);
+            path = folder->Path() + "UTEngine.ini";
+            WriteBytes(path, "[Engine]\r\nBloom=True\r\n");
+            const std::string why = GiveAttributes(path);
+            if (why.empty()) return;
+            whyNot += folder->Path() + ": " + why + "; ";
         }
-        const Attributes before = AttributesOf(path);
-        ASSERT_EQ(before.count("user.prismvale.note"), 1u);
-        ASSERT_EQ(before.count("system.posix_acl_access"), 1u);
-        const struct stat old = StatOf(path);
-        WriteFileSafely(path, "[Engine]\r\nBloom=FALSE\r\n");
-        EXPECT_EQ(ReadBytes(path), "[Engine]\r\nBloom=FALSE\r\n");
-        EXPECT_NE(StatOf(path).st_ino, old.st_ino) << "the file was to be replaced, not written in place";
-        EXPECT_EQ(StatOf(path).st_mode, old.st_mode);
-        EXPECT_EQ(AttributesOf(path), before);
-        return;
+        GTEST_SKIP() << "no folder here keeps extended attributes and access control lists: " << whyNot;
     }
-    GTEST_SKIP() << "no folder here keeps extended attributes and access control lists: " << whyNot;
+
+    std::optional<TempFolder> folder;
+    std::string path;
+};
+
+TEST_F(FileWithAttributes, AReplacementKeepsTheExtendedAttributesAndTheAccessControlList) {
+    const Attributes before = AttributesOf(path);
+    ASSERT_EQ(before.count("user.prismvale.note"), 1u);
+    ASSERT_EQ(before.count("system.posix_acl_access"), 1u);
+    const struct stat old = StatOf(path);
+    WriteFileSafely(path, "[Engine]\r\nBloom=FALSE\r\n");
+    EXPECT_EQ(ReadBytes(path), "[Engine]\r\nBloom=FALSE\r\n");
+    EXPECT_NE(StatOf(path).st_ino, old.st_ino) << "the file was to be replaced, not written in place";
+    EXPECT_EQ(StatOf(path).st_mode, old.st_mode);
+    EXPECT_EQ(AttributesOf(path), before);
+}
+
+// A copy, such as a backup, takes the access control list of the file it copies, and with it the access
+// bits that the list sets; the file's other attributes are not its access and stay behind.
+TEST_F(FileWithAttributes, ACopyTakesTheAccessControlListOfTheFileItCopies) {
+    const std::string copy = folder->Path() + "copy.ini";
+    ASSERT_TRUE(WriteNewFile(copy, "[Engine]\r\nBloom=True\r\n", path));
+    const Attributes copied = AttributesOf(copy);
+    ASSERT_EQ(copied.count("system.posix_acl_access"), 1u);
+    EXPECT_EQ(copied.at("system.posix_acl_access"), AttributesOf(path).at("system.posix_acl_access"));
+    EXPECT_EQ(copied.count("user.prismvale.note"), 0u);
+    EXPECT_EQ(StatOf(copy).st_mode, StatOf(path).st_mode);
 }
 
 }  // namespace

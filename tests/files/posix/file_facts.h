@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 
@@ -8,6 +9,21 @@ inline struct stat StatOf(const std::string& path) {
     struct stat info {};
     stat(path.c_str(), &info);
     return info;
+}
+
+// The access bits of what path names (following links) in octal, as chmod takes them: "644"; set-id and
+// sticky bits included, so "1777" for a sticky folder.
+inline std::string AccessBits(const std::string& path) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(StatOf(path).st_mode & 07777));
+    return text;
+}
+
+// The process's file creation mask, left as it is.
+inline mode_t UserMask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
 }
 
 // True when path is itself a symbolic link.

@@ -25,6 +25,28 @@ TEST_F(Load, WorksWithANonLatinFolderNameThroughOptionsIni) {
     EXPECT_EQ(nextStart.document.Text(), EngineIni());
 }
 
+// The one line of Options.ini cannot hold such a folder: the next start would open another one.
+TEST_F(Load, AFolderWhoseNameHoldsALineBreakIsOpenedButNotRemembered) {
+    for (const std::string name : {"line\nfeed", "carriage\rreturn", "both\r\n", "\nfirst"}) {
+        const std::string folder = root.Path() + name + "/";
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        const std::string chosen = folder + "UTEngine.ini";
+        WriteBytes(chosen, EngineIni());
+        WriteBytes(OptionsPath(), gameDir + "\r\n");
+        window.choices = {chosen};
+        EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform); }), "no error");
+        EXPECT_EQ(window.iniFileName, chosen);
+        EXPECT_EQ(window.document.Text(), EngineIni());
+        EXPECT_EQ(ReadBytes(OptionsPath()), gameDir + "\r\n");
+        // Named on the command line, with no Options.ini yet: none is made.
+        unlink(OptionsPath().c_str());
+        HeadlessFileWindow started;
+        EXPECT_EQ(ErrorOf([&] { LoadAtStart(started, platform, chosen); }), "no error");
+        EXPECT_EQ(started.iniFileName, chosen);
+        EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{});
+    }
+}
+
 TEST_F(Load, AFileInTheRootFolderIsRememberedAsTheRootFolder) {
     WriteBytes(root.Path() + "UTEngine.ini", EngineIni());
     const ChildResult child = RunInChildProcess([&] {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_facts.h"
 #include "support/built_locales.h"
 #include "support/child_process.h"
 #include "files/platform.h"
@@ -48,11 +49,25 @@ TEST(SystemPlatform, TellsFilesFromFolders) {
 TEST(SystemPlatform, CreatesOneFolderWhoseParentExists) {
     TempFolder folder;
     const SystemPlatform platform;
-    EXPECT_TRUE(platform.CreateDirectory(folder.Path() + "Backup/"));
+    EXPECT_TRUE(platform.CreateDirectory(folder.Path() + "Backup/", FolderAccess::Usual));
     EXPECT_TRUE(platform.DirectoryExists(folder.Path() + "Backup"));
-    EXPECT_FALSE(platform.CreateDirectory(folder.Path() + "Backup/"));  // already there
-    EXPECT_FALSE(platform.CreateDirectory(folder.Path() + "no/such/parent/"));
+    EXPECT_FALSE(platform.CreateDirectory(folder.Path() + "Backup/", FolderAccess::Usual));  // already there
+    EXPECT_FALSE(platform.CreateDirectory(folder.Path() + "no/such/parent/", FolderAccess::OwnerOnly));
     EXPECT_FALSE(platform.DirectoryExists(folder.Path() + "no"));
+}
+
+TEST(SystemPlatform, GivesANewFolderTheAccessAskedFor) {
+    TempFolder folder;
+    const ChildResult child = RunInChildProcess([&] {
+        umask(022);
+        const SystemPlatform platform;
+        platform.CreateDirectory(folder.Path() + "usual", FolderAccess::Usual);
+        platform.CreateDirectory(folder.Path() + "owner only", FolderAccess::OwnerOnly);
+        return std::string();
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    EXPECT_EQ(AccessBits(folder.Path() + "usual"), "755");
+    EXPECT_EQ(AccessBits(folder.Path() + "owner only"), "700");
 }
 
 // Seconds since local midnight of a moment, in the process's time zone.

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "file_facts.h"
 #include "files/program_files.h"
 #include "support/child_process.h"
 #include "support/command_fixture.h"
@@ -27,7 +28,10 @@ std::string WithEnvironment(const std::vector<std::pair<const char*, const char*
     return body();
 }
 
-std::string Places(const ProgramFilePlaces& places) { return places.optionsFile + " | " + places.backupFolder; }
+std::string Places(const ProgramFilePlaces& places) {
+    const bool ownerOnly = places.backupAccess == FolderAccess::OwnerOnly;
+    return places.optionsFile + " | " + places.backupFolder + (ownerOnly ? " (owner only)" : "");
+}
 
 TEST(PlaceProgramFiles, AWritableProgramFolderKeepsThemBesideTheProgramAndTheTrialLeavesNothing) {
     TempFolder program;
@@ -51,7 +55,8 @@ TEST(PlaceProgramFiles, AFolderTheUserCannotWriteSendsThemToTheUsersXdgFolders) 
                                    [&] { return Places(PlaceProgramFiles(SystemPlatform(), program)); });
         });
         if (!child.ran) GTEST_SKIP() << child.skipReason;
-        EXPECT_EQ(child.output, "/home/player/settings/prismvale/Options.ini | /home/player/data/prismvale/Backup/");
+        EXPECT_EQ(child.output,
+                  "/home/player/settings/prismvale/Options.ini | /home/player/data/prismvale/Backup/ (owner only)");
         EXPECT_TRUE(FolderEntries(program).empty());
     }
 }
@@ -104,12 +109,25 @@ TEST(CreateFolderWithParents, MakesEveryMissingFolderAndLeavesExistingOnesAlone)
     TempFolder root;
     const SystemPlatform platform;
     const std::string deep = root.Path() + "a/b/c/";
-    CreateFolderWithParents(platform, deep);
+    CreateFolderWithParents(platform, deep, FolderAccess::Usual);
     EXPECT_TRUE(platform.DirectoryExists(deep));
     WriteBytes(deep + "kept", "x");
-    CreateFolderWithParents(platform, root.Path() + "a/b");
+    CreateFolderWithParents(platform, root.Path() + "a/b", FolderAccess::OwnerOnly);
     EXPECT_EQ(ReadBytes(deep + "kept"), "x");
     EXPECT_EQ(FolderEntries(root.Path() + "a/b/"), std::vector<std::string>{"c"});
+}
+
+TEST(CreateFolderWithParents, GivesTheAccessAskedForToTheFolderAndTheUsualToThoseAbove) {
+    TempFolder root;
+    const ChildResult child = RunInChildProcess([&] {
+        umask(022);
+        CreateFolderWithParents(SystemPlatform(), root.Path() + "data/prismvale/Backup/", FolderAccess::OwnerOnly);
+        return std::string();
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    EXPECT_EQ(AccessBits(root.Path() + "data"), "755");
+    EXPECT_EQ(AccessBits(root.Path() + "data/prismvale"), "755");
+    EXPECT_EQ(AccessBits(root.Path() + "data/prismvale/Backup"), "700");
 }
 
 // The whole round for a user of a program installed by root: nothing goes beside the program, the user's
@@ -149,6 +167,8 @@ TEST_F(PerUserFiles, LoadRemembersAndSaveBacksUpInTheUsersFoldersAndTheNextStart
     EXPECT_EQ(ReadBytes(home + ".config/prismvale/Options.ini"), gameDir + "\r\n");
     EXPECT_EQ(FolderEntries(home + ".local/share/prismvale/Backup/"),
               std::vector<std::string>{"UTEngine.ini.-14.03.2011 0,5-.ini"});
+    // Backups of the user's files, which may be private, are the user's alone.
+    EXPECT_EQ(AccessBits(home + ".local/share/prismvale/Backup"), "700");
     EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{});
 }
 
@@ -164,6 +184,8 @@ TEST_F(PerUserFiles, AWritableProgramFolderStillKeepsThemBesideTheProgram) {
     EXPECT_EQ(child.output, "no error\nno error");
     EXPECT_EQ(FolderEntries(programDir), (std::vector<std::string>{"Backup", "Options.ini"}));
     EXPECT_EQ(FolderEntries(home), std::vector<std::string>{});
+    // Beside a portable program it is made as any folder is.
+    EXPECT_EQ(StatOf(programDir + "Backup").st_mode & 07777, 0777u & ~UserMask());
 }
 
 }  // namespace

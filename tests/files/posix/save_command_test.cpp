@@ -5,6 +5,7 @@
 
 #include "command_fixtures.h"
 #include "file_facts.h"
+#include "files/backup_name.h"
 #include "support/child_process.h"
 #include "support/faulty_io.h"
 
@@ -90,6 +91,25 @@ TEST_F(Save, KeepsTheLinksOfAHardLinkedFile) {
     EXPECT_EQ(ReadBytes(second), Edited());
     EXPECT_EQ(StatOf(iniPath).st_nlink, 2u);
     EXPECT_EQ(ReadBytes(BackupPath()), kOnDiskAsLines);
+}
+
+// A backup is open to no one the file it copies is closed to: it takes the file's access bits, whichever way
+// it is written (renamed into place, or made where it stands when the rename fails).
+TEST_F(Save, ABackupTakesTheAccessBitsOfTheFileItCopies) {
+    int minute = 0;
+    for (const std::string bits : {"600", "640", "604", "644", "660", "400"}) {
+        for (const bool renameFails : {false, true}) {
+            FaultyIo io(renameFails ? std::vector<Fault>{{Fault::Kind::RenameFails, "Backup/"}} : std::vector<Fault>{},
+                        programDir);
+            ASSERT_EQ(chmod(iniPath.c_str(), std::stoi(bits, nullptr, 8)), 0);
+            platform.now.minute = ++minute;
+            const std::string error = ErrorOf([&] { SaveCommand(window, platform, io); });
+            // A read-only file is backed up, then not written.
+            EXPECT_EQ(error, bits == "400" ? "Cannot create file " + iniPath : "no error");
+            const std::string backup = BackupPath(BackupFileName(platform.now, platform));
+            EXPECT_EQ(AccessBits(backup), bits) << (renameFails ? "rename fails" : "renamed");
+        }
+    }
 }
 
 TEST_F(Save, KeepsTheOwnerOfAFileOfAnotherUser) {
