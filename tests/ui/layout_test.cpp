@@ -1,6 +1,10 @@
 // The window as it is laid out: all 46 components in one table, the window itself, fonts that fit.
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -87,6 +91,10 @@ const std::vector<Expected> kExpected = {
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
+std::string Text(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
 // The caption a component shows: a button's or check box's text, a label's text, a page's tab text.
 QString CaptionOf(TForm1* form, QWidget* widget) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
@@ -127,9 +135,14 @@ TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
             EXPECT_EQ(widget->parentWidget()->objectName(), Q(e.parent));
         }
         // Geometry.
+        // A face wider than the design's widens a check box to its caption and moves a label left to stay on
+        // its page (the window's own fonts on Linux are as narrow as the design's: nothing moves there).
         if (e.left != kNone) {
-            const int width = e.width == kAuto ? widget->sizeHint().width() : e.width;
-            EXPECT_EQ(widget->geometry(), QRect(e.left, e.top, width, e.height));
+            const bool label = e.width == kAuto, box = std::string(e.kind) == "CheckBox";
+            const int width = label ? widget->sizeHint().width() : box ? std::max(e.width, widget->sizeHint().width())
+                                                                         : e.width;
+            const int left = label ? std::max(0, std::min(e.left, widget->parentWidget()->width() - width)) : e.left;
+            EXPECT_EQ(widget->geometry(), QRect(left, e.top, width, e.height));
         }
         // Caption (the hints are the hints test's).
         if (e.caption) {
@@ -168,6 +181,30 @@ TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
                 if (stop.second == name) found.push_back(name);
         EXPECT_EQ(found, expected);
     }
+}
+
+// Nothing is cut off, at any display scale and in any style: the window keeps its design size, and each of the
+// 45 placed components (all but the dialog) lies inside its parent and inside the window.
+TEST_F(LayoutTest, EveryComponentLiesInsideItsParentAndTheWindow) {
+    EXPECT_EQ(form_->size(), QSize(798, 515));
+    int components = 0;
+    for (const Expected& e : kExpected) {
+        QWidget* widget = form_->Component(e.name);
+        if (!widget) continue;  // the dialog
+        SCOPED_TRACE(e.name);
+        ++components;
+        // A page is laid out once it is shown.
+        if (std::string(e.parent) == "PageControl1") form_->PageControl1->setCurrentWidget(widget);
+        if (form_->PageControl1->indexOf(widget->parentWidget()) >= 0) ShowPageOf(widget);
+        QApplication::processEvents();
+        const QWidget* parent = widget->parentWidget();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_TRUE(parent->rect().contains(widget->geometry()))
+            << Text(widget->geometry()) << " in " << Text(parent->rect());
+        const QRect inWindow(widget->mapTo(form_, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(form_->rect().contains(inWindow)) << Text(inWindow);
+    }
+    EXPECT_EQ(components, 45);
 }
 
 // Each page holds its components in layout order, the order in which screen readers list them.
@@ -278,14 +315,59 @@ TEST_F(LayoutTest, Label1IsNeverVisible) {
 
 TEST_F(LayoutTest, WindowFontIsMsSansSerifOrItsNearFace) {
     const QFont font = form_->font();
-    EXPECT_EQ(font.families(), QStringList({"MS Sans Serif", "Liberation Sans"}));
+    EXPECT_EQ(font.families(), WindowFontFamilies());
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(font.weight(), QFont::Normal);
-    // The face drawn: the first where it is installed, else the near face, never another one.
+    // The face drawn: the design face or one of its near faces, never another one, and one that draws evenly at
+    // the display's scale (a bitmap face only at 100 %).
     const QString drawn = QFontInfo(font).family();
-    EXPECT_TRUE(drawn == "MS Sans Serif" || drawn == "Liberation Sans") << drawn.toStdString();
+    const QString systemFace = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    EXPECT_TRUE(QStringList({"MS Sans Serif", "Liberation Sans", "Tahoma", systemFace}).contains(drawn))
+        << drawn.toStdString();
+    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(drawn) || form_->devicePixelRatio() == 1.0) << drawn.toStdString();
     EXPECT_EQ(form_->ckbx_Bloom->font(), font);
     EXPECT_EQ(form_->Lab_DetailMode->font(), font);
+}
+
+// The window's face: the first candidate that draws evenly at the display scale, the later ones its fallbacks.
+TEST(EvenFontFamilies, TheFirstFaceThatDrawsEvenlyAtTheScale) {
+    const FaceCandidate bitmap{"MS Sans Serif", false, true};
+    const FaceCandidate scalable{"MS Sans Serif", true, false};
+    const FaceCandidate missingSize{"MS Sans Serif", false, false};
+    const FaceCandidate tahoma{"Tahoma", true, false};
+    const FaceCandidate ui{"Segoe UI", true, false};
+    const FaceCandidate bitmapTahoma{"Tahoma", false, true};
+    const struct {
+        std::vector<FaceCandidate> candidates;
+        qreal scale;
+        QStringList expected;
+    } cases[] = {
+        {{bitmap, tahoma, ui}, 1.0, {"MS Sans Serif", "Tahoma", "Segoe UI"}},  // 100 %: the bitmap as made
+        {{bitmap, tahoma, ui}, 1.25, {"Tahoma", "Segoe UI"}},                  // scaled, a bitmap face breaks
+        {{bitmap, tahoma, ui}, 2.0, {"Tahoma", "Segoe UI"}},
+        {{scalable, tahoma, ui}, 1.5, {"MS Sans Serif", "Tahoma", "Segoe UI"}},
+        {{missingSize, tahoma, ui}, 1.0, {"Tahoma", "Segoe UI"}},              // no 8-point size to draw
+        {{bitmap, bitmapTahoma, ui}, 1.75, {"Segoe UI"}},
+        {{bitmap, tahoma, {"Tahoma", true, false}}, 1.5, {"Tahoma"}},        // Wine: the UI face is Tahoma
+        {{bitmap, bitmapTahoma}, 1.5, {"MS Sans Serif", "Tahoma"}},            // none even: all of them
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.expected.join(',').toStdString() << " at " << c.scale);
+        EXPECT_EQ(EvenFontFamilies(c.candidates, c.scale), c.expected);
+    }
+}
+
+// Message boxes, the status bar and the file dialog take the system's UI fonts (the application's and the
+// status bar's), which must be drawn in their own faces, not in a fallback. Fonts are the windows platform's.
+TEST_F(LayoutTest, TheSystemsUiFontsAreDrawnInTheirOwnFaces) {
+    if (QGuiApplication::platformName() != QLatin1String("windows")) GTEST_SKIP() << "the system's fonts are Windows'";
+    QMessageBox box;
+    for (const QFont& font : {QApplication::font(), form_->StatusPanel()->font(), box.font()}) {
+        SCOPED_TRACE(font.family().toStdString());
+        EXPECT_EQ(QFontInfo(font).family(), font.family());
+    }
+    EXPECT_EQ(box.font().family(), QApplication::font().family());
+    EXPECT_EQ(form_->StatusPanel()->font().family(), QApplication::font("QStatusBar").family());
 }
 
 // No caption is clipped: every one fits its component in the window's font and style.

@@ -4,6 +4,7 @@
 //   throw-std        the factory throws a standard exception
 //   throw-exception  the factory throws an Exception of the program
 //   run              the factory creates the main window (in a fresh program folder); it is closed once shown
+//   style            as run, and reports the style the window is drawn in
 //   dialog           as run, and once the window is shown its file dialog is opened; reports the dialog's
 //                    texts, which are Qt's, and the window's captions, which are the program's
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "settings/exceptions.h"
 #include "ui/window/Unit1.h"
@@ -59,10 +62,16 @@ void ReportTheDialogAndTheCaptions() {
     dialog.reject();
 }
 
+// The name of the style under the program's own (PrismvaleStyle).
+QString BaseStyleName() {
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    return style && style->baseStyle() ? style->baseStyle()->name() : QStringLiteral("?");
+}
+
 // Reports and closes every error box, and closes the main window once it is shown.
-void WatchTheScreen(bool withDialog) {
+void WatchTheScreen(bool withDialog, bool withStyle) {
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [withDialog] {
+    QObject::connect(timer, &QTimer::timeout, [withDialog, withStyle] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
             Report(QStringLiteral("BOX|%1|%2|%3|%4|%5")
                        .arg(box->windowTitle(), box->text())
@@ -73,6 +82,7 @@ void WatchTheScreen(bool withDialog) {
         } else if (Form1 && Form1->isVisible()) {
             Report(QStringLiteral("WINDOW|%1").arg(Form1->windowTitle()));
             if (withDialog) ReportTheDialogAndTheCaptions();
+            if (withStyle) Report(QStringLiteral("STYLE|") + BaseStyleName().toLower());
             Form1->close();
         }
     });
@@ -85,9 +95,13 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     QTemporaryDir folder;
     ProbePlatform platform;
-    // The mode is the probe's, not a file for the program: the start sequence sees the program's name only.
-    const int code = RunApplication(1, argv, [&](const std::optional<std::string>&) {
-        WatchTheScreen(mode == "dialog");
+    // The mode is the probe's, not a file for the program: the start sequence sees the program's name and the
+    // arguments after the mode (Qt's options, such as -style).
+    std::vector<char*> arguments = {argv[0]};
+    for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
+    arguments.push_back(nullptr);
+    const int code = RunApplication(int(arguments.size()) - 1, arguments.data(), [&](const std::optional<std::string>&) {
+        WatchTheScreen(mode == "dialog", mode == "style");
         if (mode == "throw-other") throw 42;
         if (mode == "throw-std") throw std::runtime_error("standard");
         if (mode == "throw-exception") throw EFOpenError("/x/a");

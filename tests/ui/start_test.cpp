@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "settings/exceptions.h"
+#include "ui/shell/appearance.h"
+#include "ui/shell/native.h"
 #include "ui/start/application.h"
 #include "window_fixture.h"
 
@@ -17,11 +19,12 @@ struct ProbeRun {
 };
 
 ProbeRun RunProbe(const QString& mode,
-                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                  const QStringList& arguments = {}) {
     QProcess probe;
     probe.setProcessEnvironment(environment);
     // The probe prints text lines, which end with CR LF on Windows.
-    probe.start(QStringLiteral(UI_START_PROBE), {mode}, QIODevice::ReadOnly | QIODevice::Text);
+    probe.start(QStringLiteral(UI_START_PROBE), QStringList{mode} + arguments, QIODevice::ReadOnly | QIODevice::Text);
     EXPECT_TRUE(probe.waitForFinished(30000)) << mode.toStdString();
     ProbeRun run;
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
@@ -55,6 +58,55 @@ TEST(StartSequence, RunsTheWindowUntilItIsClosed) {
     const ProbeRun run = RunProbe(QStringLiteral("run"));
     EXPECT_EQ(run.lines, QStringList({"WINDOW|Prismvale", "EXIT|0|no window"}));
     EXPECT_EQ(run.exitCode, 0);
+}
+
+// The window is drawn in the system's own style (Windows' on Windows, Fusion elsewhere) unless -style NAME or
+// QT_STYLE_OVERRIDE asks for another of Qt's styles; the option wins, and a style Qt does not have is ignored.
+TEST(StartSequence, TheWindowTakesTheSystemsStyleOrTheOneAskedFor) {
+    const QString system = SystemStyleName().toLower();
+    const struct {
+        QStringList arguments;
+        QString overrideVariable;
+        QString expected;
+    } cases[] = {
+        {{}, {}, system},
+        {{}, QStringLiteral("Windows"), QStringLiteral("windows")},
+        {{QStringLiteral("-style"), QStringLiteral("Windows")}, {}, QStringLiteral("windows")},
+        {{QStringLiteral("-style=fusion")}, QStringLiteral("Windows"), QStringLiteral("fusion")},
+        {{QStringLiteral("-style"), QStringLiteral("no-such-style")}, {}, system},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.arguments.join(' ') + " QT_STYLE_OVERRIDE=" + c.overrideVariable).toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_STYLE_OVERRIDE"));
+        if (!c.overrideVariable.isEmpty()) environment.insert(QStringLiteral("QT_STYLE_OVERRIDE"), c.overrideVariable);
+        const ProbeRun run = RunProbe(QStringLiteral("style"), environment, c.arguments);
+        EXPECT_EQ(run.lines, QStringList({"WINDOW|Prismvale", "STYLE|" + c.expected, "EXIT|0|no window"}));
+    }
+}
+
+// How the style is asked for: Qt's option in each of its spellings, the last one counting, before the variable.
+TEST(AskedStyle, TheLastStyleOptionElseTheVariable) {
+    const struct {
+        QStringList arguments;
+        QString variable;
+        QString expected;
+    } cases[] = {
+        {{"prismvale"}, {}, {}},
+        {{"prismvale"}, "Windows", "Windows"},
+        {{"prismvale", "-style", "fusion"}, "Windows", "fusion"},
+        {{"prismvale", "-style=fusion"}, {}, "fusion"},
+        {{"prismvale", "--style", "fusion"}, {}, "fusion"},
+        {{"prismvale", "--style=fusion"}, {}, "fusion"},
+        {{"prismvale", "-style", "fusion", "-style", "windows"}, {}, "windows"},
+        {{"prismvale", "-style"}, "Windows", "Windows"},     // no name after it
+        {{"-style", "fusion"}, {}, {}},                      // the program's own name is no option
+        {{"prismvale", "file.ini", "-stylesheet", "x"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(AskedStyle(c.arguments, c.variable), c.expected);
+    }
 }
 
 // The environment of a user whose language is the one of locale, built with localedef into a folder of the

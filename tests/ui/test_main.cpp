@@ -26,8 +26,13 @@ int main(int argc, char** argv) {
     // path on Windows has one after its drive letter.
     QTemporaryFile screenConfig(QStringLiteral("prismvale-screens-XXXXXX.json"));
     UseADesktopSizedOffscreenScreen(screenConfig);
+    // The style as the program takes it: -style NAME (which Qt takes out of argv) or QT_STYLE_OVERRIDE, so the
+    // layout tests run in another style than the system's too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString style = AskedStyle(arguments, qEnvironmentVariable("QT_STYLE_OVERRIDE"));
     QApplication application(argc, argv);
-    InitializeApplication(application);
+    InitializeApplication(application, style);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

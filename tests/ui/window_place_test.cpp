@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ui/shell/frame_size.h"
 #include "ui/window/window_place.h"
 #include "window_fixture.h"
 
@@ -35,6 +36,32 @@ TEST(FittedTopLeft, MovesAFrameTheLeastThatBringsItInside) {
         const QPoint fitted = FittedTopLeft(c.frame, c.available);
         EXPECT_EQ(fitted.x(), c.expected.x());
         EXPECT_EQ(fitted.y(), c.expected.y());
+    }
+}
+
+// The window's size at every display scale Windows offers, and what it answers before it moves to a monitor of
+// another scale: its 798 x 515 client area scaled and rounded to the nearest pixel, with that monitor's frame.
+TEST(FrameSizeAtDpi, TheDesignScaledToTheMonitorWithItsFrame) {
+    const QSize design(798, 515);
+    const QMargins frame100(3, 26, 3, 3);   // a single border and a caption at 100 %
+    const QMargins frame150(4, 37, 4, 4);   // the same at 150 %: Windows measures the frame per monitor
+    const struct {
+        int dpi;
+        QMargins frame;
+        QSize client;
+        QSize window;
+    } cases[] = {
+        {96, frame100, {798, 515}, {804, 544}},    // 100 %: the design itself
+        {120, frame100, {998, 644}, {1004, 673}},  // 125 %: 997.5 x 643.75
+        {144, frame150, {1197, 773}, {1205, 814}}, // 150 %: 1197 x 772.5
+        {168, frame150, {1397, 901}, {1405, 942}}, // 175 %: 1396.5 x 901.25
+        {192, frame150, {1596, 1030}, {1604, 1071}},  // 200 %
+        {72, {}, {599, 386}, {599, 386}},          // below 100 %, and no frame at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " dpi");
+        EXPECT_EQ(ScaledClientSize(design, c.dpi), c.client);
+        EXPECT_EQ(FrameSizeAtDpi(design, c.dpi, c.frame), c.window);
     }
 }
 

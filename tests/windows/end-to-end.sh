@@ -6,18 +6,38 @@
 #   end-to-end.sh PRISMVALE.EXE [SCREENSHOT.png]
 #
 # Run in a shell that has sourced scripts/wine-env. With SCREENSHOT, the window is saved there before Save.
+# PRISMVALE_SCALE=PERCENT runs it at that display scale of Windows' (display-scale.sh), on a larger desktop.
 set -euo pipefail
 
 exe=$(realpath "$1")
 shot=${2:+$(realpath -m "$2")}
+percent=${PRISMVALE_SCALE:-100}
 work=$(mktemp -d /tmp/prismvale-e2e.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/Prismvale" "$work/Game/Config"
+# shellcheck source=tests/windows/display-scale.sh
+source "$(dirname "$0")/display-scale.sh"
+trap 'display_scale_stop; rm -rf "$work" ${game_home:+"$game_home"}' EXIT
+screen=1280x1024
+if [[ "$percent" != 100 ]]; then
+  use_display_scale "$percent"
+  screen=1920x1200
+fi
+# The game's configuration folder; for a screenshot, one on drive C:, so that no test's path is in view.
+if [[ -n "$shot" ]]; then
+  game_home=$WINEPREFIX/drive_c/Games
+  game=$game_home/Config
+  game_windows='C:\Games\Config'
+else
+  game=$work/Game/Config
+  # Drive Z: is the root of this machine.
+  # shellcheck disable=SC1003 # no quote is escaped here: tr reads '\\' as one backslash
+  game_windows="Z:$(printf '%s' "$game" | tr / '\\')"
+fi
+mkdir -p "$work/Prismvale" "$game"
 cp "$exe" "$work/Prismvale/prismvale.exe"
 
 # A made-up engine ini with LF line ends and no final one; UseVsync is missing, so the message pane has a line.
 # Switches stored as True are read and written back as TRUE, so the saved file shows the document was loaded.
-cat >"$work/Game/Config/UTEngine.ini" <<'INI'
+cat >"$game/UTEngine.ini" <<'INI'
 [Core.System]
 PurgeCacheDays=30
 SavePath=..\Save
@@ -51,23 +71,24 @@ ParticleLODBias=1
 ShadowFilterQualityBias=1
 MaxAnisotropy=4
 INI
-printf 'ResX=1280' >>"$work/Game/Config/UTEngine.ini"
-# The folder as Windows names it (drive Z: is the root of this machine), in the ANSI code page, CR LF.
-# shellcheck disable=SC1003 # no quote is escaped here: tr reads '\\' as one backslash
-printf 'Z:%s\\\r\n' "$(printf '%s' "$work/Game/Config" | tr / '\\')" >"$work/Prismvale/Options.ini"
+printf 'ResX=1280' >>"$game/UTEngine.ini"
+# The folder as Windows names it, in the ANSI code page, CR LF.
+printf '%s\\\r\n' "$game_windows" >"$work/Prismvale/Options.ini"
 # Every line ended with CR LF; the document also has TRUE for each switch stored as True.
-expected_backup=$(awk '{ printf "%s\r\n", $0 }' "$work/Game/Config/UTEngine.ini" | od -An -tx1)
-expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$work/Game/Config/UTEngine.ini" | od -An -tx1)
+expected_backup=$(awk '{ printf "%s\r\n", $0 }' "$game/UTEngine.ini" | od -An -tx1)
+expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$game/UTEngine.ini" | od -An -tx1)
 
 # Qt's windows platform, not offscreen. The window opens on a Wine desktop of its own, the size of the screen:
 # the prefix's default desktop was started without a display and would clip it to 1024 x 768. Wine draws the
 # window's frame there as Windows does.
 unset WINEQT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work" "$shot" <<'SCREEN'
+xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$work" "$shot" "$screen" "$percent" <<'SCREEN'
 set -euo pipefail
-work=$1 shot=$2
+work=$1 shot=$2 screen=$3 percent=$4
+# A length of the design in device pixels at the display scale.
+scaled() { echo $((($1 * percent + 50) / 100)); }
 cd /  # any working folder: the program finds Options.ini beside itself
-wine explorer /desktop=prismvale-e2e,1280x1024 "$work/Prismvale/prismvale.exe" &
+wine explorer "/desktop=prismvale-e2e,$screen" "$work/Prismvale/prismvale.exe" &
 desktop=$!
 window=
 for _ in $(seq 300); do
@@ -77,17 +98,17 @@ for _ in $(seq 300); do
 done
 if [[ -z "$window" ]]; then echo "end-to-end: the window did not come up" >&2; kill "$desktop"; exit 1; fi
 sleep 3  # drawn whole
-# On a Wine desktop the window's frame is part of it: the client area (798 x 515) sits inside the border and
-# below the caption.
+# On a Wine desktop the window's frame is part of it: the client area (798 x 515 scaled) sits inside the border
+# and below the caption.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
 top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
-border=$(((WIDTH - 798) / 2))
-caption=$((HEIGHT - 515 - border))
+border=$(((WIDTH - $(scaled 798)) / 2))
+caption=$((HEIGHT - $(scaled 515) - border))
 echo "end-to-end: window ${WIDTH}x${HEIGHT} at $left,$top; client area at $((left + border)),$((top + caption))"
 [[ -z "$shot" ]] || import -window root -crop "$((WIDTH + 16))x$((HEIGHT + 16))+$((left - 8))+$((top - 8))" +repage "$shot"
-# "Save" is 75 x 25 at 120, 456 in the client area; the click lands in its middle.
-xdotool mousemove --window "$window" $((border + 157)) $((caption + 468)) click 1
+# "Save" is 75 x 25 at 120, 456 in the client area, scaled; the click lands in its middle.
+xdotool mousemove --window "$window" $((border + $(scaled 157))) $((caption + $(scaled 468))) click 1
 for _ in $(seq 100); do
   [[ -n "$(ls -A "$work/Prismvale/Backup" 2>/dev/null)" ]] && break
   sleep 0.2
@@ -107,6 +128,6 @@ backups=("$work/Prismvale/Backup/"*)
 name=$(basename "${backups[0]}")
 [[ "$name" == UTEngine.ini.-*-.ini ]] || fail "backup name $name"
 [[ "$(od -An -tx1 "${backups[0]}")" == "$expected_backup" ]] || fail "the backup does not hold the file's lines with CR LF"
-[[ "$(od -An -tx1 "$work/Game/Config/UTEngine.ini")" == "$expected_file" ]] ||
+[[ "$(od -An -tx1 "$game/UTEngine.ini")" == "$expected_file" ]] ||
   fail "UTEngine.ini is not the edited text with CR LF lines"
 echo "end-to-end: window opened with the remembered UTEngine.ini; Save wrote Backup\\$name and the file with CR LF"

@@ -6,9 +6,37 @@
 #include <QStyleOption>
 #include <QStyleFactory>
 
+#include "ui/shell/native.h"
 #include "ui/shell/qt_translations.h"
 
-PrismvaleStyle::PrismvaleStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+namespace {
+
+// The value of a style option at arguments[i], moving i past it; empty for any other argument.
+QString StyleOption(const QStringList& arguments, qsizetype& i) {
+    QString argument = arguments[i];
+    if (argument.startsWith(QLatin1String("--"))) argument.remove(0, 1);
+    if (argument.startsWith(QLatin1String("-style="))) return argument.mid(7);
+    if (argument == QLatin1String("-style") && i + 1 < arguments.size()) return arguments[++i];
+    return {};
+}
+
+// A style of Qt's by name, else the system's own, else Fusion, which every Qt has.
+QStyle* CreateStyle(const QString& name) {
+    for (const QString& candidate : {name, SystemStyleName()})
+        if (QStyle* style = candidate.isEmpty() ? nullptr : QStyleFactory::create(candidate)) return style;
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+}  // namespace
+
+QString AskedStyle(const QStringList& arguments, const QString& overrideVariable) {
+    QString asked = overrideVariable;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (const QString name = StyleOption(arguments, i); !name.isEmpty()) asked = name;
+    return asked;
+}
+
+PrismvaleStyle::PrismvaleStyle(const QString& name) : QProxyStyle(CreateStyle(name)) {}
 
 int PrismvaleStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                               QStyleHintReturn* returnData) const {
@@ -19,7 +47,8 @@ int PrismvaleStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
 void PrismvaleStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
-    // Fusion draws no hover on tabs: a tab under the pointer gets a light wash of the highlight colour.
+    // Fusion, and Windows' style without a visual theme, draw no hover on tabs: a tab under the pointer gets a
+    // light wash of the highlight colour.
     const QStyle::State hot = State_MouseOver | State_Enabled;
     if (element == CE_TabBarTabShape && (option->state & hot) == hot && !(option->state & State_Selected)) {
         QColor wash = option->palette.color(QPalette::Highlight);
@@ -28,11 +57,21 @@ void PrismvaleStyle::drawControl(ControlElement element, const QStyleOption* opt
     }
 }
 
+QStringList EvenFontFamilies(const std::vector<FaceCandidate>& candidates, qreal scale) {
+    QStringList families;
+    for (const FaceCandidate& face : candidates) {
+        const bool even = face.smoothlyScalable || (face.bitmapAtDesignSize && qFuzzyCompare(scale, 1.0));
+        if ((even || !families.isEmpty()) && !families.contains(face.family)) families.append(face.family);
+    }
+    if (families.isEmpty())
+        for (const FaceCandidate& face : candidates)
+            if (!families.contains(face.family)) families.append(face.family);
+    return families;
+}
+
 QFont WindowFont() {
-    // A family list, not a look-up in the font listing: listing every installed font slows the start,
-    // and Qt falls back to the second face by itself where the first is missing.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(WindowFontFamilies());
     font.setPixelSize(11);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
@@ -44,11 +83,11 @@ void NameApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(PRISMVALE_VERSION));
 }
 
-void InitializeApplication(QApplication& application) {
+void InitializeApplication(QApplication& application, const QString& style) {
     NameApplication();
     InstallQtTranslations(application);
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setStyle(new PrismvaleStyle);
+    QApplication::setStyle(new PrismvaleStyle(style));
     // Embedded in the program itself at every size the desktop draws it; the test programs carry no icon
     // and keep Qt's default.
     QIcon icon;

@@ -27,7 +27,19 @@ QStringList ArgumentTexts(int argc, char** argv);
 // The path of the argument that reads as text, held as the file commands hold paths.
 std::string ArgumentPath(int argc, char** argv, const QString& text);
 
+// The name of the system's own style: Windows' ("windowsvista", linked into the program) on Windows, Qt's
+// Fusion elsewhere.
+QString SystemStyleName();
+
+// The families of the window's font, the first of them the face drawn: "MS Sans Serif" where the face it
+// resolves to draws evenly at the display's scale, else the nearest face that does (EvenFontFamilies).
+QStringList WindowFontFamilies();
+
 // Gives the shown main window a single border that cannot be dragged, with minimise and maximise buttons.
 // Qt gives a window of fixed size on Windows a sizing border and no maximise button; on POSIX systems the
-// window manager decides.
+// window manager decides. The client area keeps the size and place Qt gave it at the monitor's display scale.
 void UseFixedSingleBorder(QWidget& window);
+
+// Makes the shown main window take its size at the new display scale when it moves to a monitor of another
+// scale. On POSIX systems the window manager and Qt see to it.
+void FollowMonitorScale(QWidget& window);

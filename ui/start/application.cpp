@@ -33,11 +33,13 @@ void CreateForm1(const Platform& platform, const std::optional<std::string>& fil
 
 int RunApplication(int argc, char** argv, const FormFactory& createForm) {
     if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv)) return *answered;
+    // Read before Qt takes its own options, -style among them, out of argv.
+    const QString style = AskedStyle(ArgumentTexts(argc, argv), qEnvironmentVariable("QT_STYLE_OVERRIDE"));
     std::optional<QApplication> application;
     int exitCode = 0;
     try {
-        application.emplace(argc, argv);        // 1. Initialize; Qt takes its own options out of argv
-        InitializeApplication(*application);   // 2. Title
+        application.emplace(argc, argv);              // 1. Initialize; Qt takes its own options out of argv
+        InitializeApplication(*application, style);  // 2. Title
         const CommandLine command = ReadCommandLine(argc, argv);
         if (!command.startsWindow) {
             PrintAnswer(command);
@@ -48,6 +50,7 @@ int RunApplication(int argc, char** argv, const FormFactory& createForm) {
         if (Form1) {                           // 4. Run
             Form1->show();
             UseFixedSingleBorder(*Form1);
+            FollowMonitorScale(*Form1);
             QApplication::exec();
         }
     } catch (const Exception& e) {

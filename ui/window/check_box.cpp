@@ -9,6 +9,11 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
     connect(this, &QAbstractButton::toggled, this, &CheckBox::StateChangedByUser);
 }
 
+void CheckBox::SetCaption(const QString& caption) {
+    setText(caption);
+    if (sizeHint().width() > width()) resize(sizeHint().width(), height());
+}
+
 void CheckBox::SetChecked(bool checked) {
     if (checked == isChecked()) return;
     {

@@ -17,6 +17,10 @@ public:
 
     std::function<void()> OnClick;
 
+    // Sets the caption. Where the window's face is wider than the design's, the box widens to the caption's
+    // need (it never narrows): nothing of the caption is cut off.
+    void SetCaption(const QString& caption);
+
     bool Checked() const override { return isChecked(); }
     void SetChecked(bool checked) override;
     bool Enabled() const override { return isEnabled(); }

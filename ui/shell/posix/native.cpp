@@ -26,4 +26,13 @@ std::string ArgumentPath(int argc, char** argv, const QString& text) {
     return PathOfText(text);
 }
 
+QString SystemStyleName() { return QStringLiteral("Fusion"); }
+
+// A family list, not a look-up in the font listing: listing every installed font slows the start, and Qt falls
+// back to the second face by itself where the first is missing. "Liberation Sans" (Debian's fonts-liberation2)
+// has the design face's metrics.
+QStringList WindowFontFamilies() { return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}; }
+
 void UseFixedSingleBorder(QWidget&) {}
+
+void FollowMonitorScale(QWidget&) {}
