@@ -119,7 +119,10 @@ void TextPane::MeasureWidestLines() {
     using Entry = std::pair<std::size_t, int>;  // size, line
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> longest;
     for (int line = 0; line < lines_->Count(); ++line) {
-        longest.emplace(lines_->Strings(line).size(), line);
+        const std::size_t size = lines_->Strings(line).size();
+        // Most lines are no longer than the shortest kept: they pass on one comparison, the queue untouched.
+        if (longest.size() == kMeasured && size <= longest.top().first) continue;
+        longest.emplace(size, line);
         if (longest.size() > kMeasured) longest.pop();
     }
     for (; !longest.empty(); longest.pop())
