@@ -75,7 +75,9 @@ double DayFraction(const LocalDateTime& when) {
 
 std::string FormatGeneral(double value, const std::string& decimalSeparator) {
     if (value == 0) return "0";
-    if (value < 0) return "-" + FormatGeneral(-value, decimalSeparator);
+    // The sign goes in front by appending to it: GCC 12 warns (-Wrestrict) that "-" + a temporary string may
+    // copy overlapping bytes, which a literal and a string's own buffer never are.
+    if (value < 0) return std::string(1, '-').append(FormatGeneral(-value, decimalSeparator));
     const Significand number = SignificantDigits(value);
     return number.exponent < -4 ? ExponentForm(number, decimalSeparator) : FixedForm(number, decimalSeparator);
 }

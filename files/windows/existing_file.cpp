@@ -4,6 +4,7 @@
 
 #include "files/windows/native_file_record.h"
 #include "files/windows/open_path.h"
+#include "files/windows/full_path.h"
 #include "files/windows/wide_text.h"
 
 namespace {
@@ -35,7 +36,7 @@ std::string FollowedPath(const std::string& path) {
 // A link's file takes the new text; the link stays a link, as on POSIX systems. Windows has no folder in which
 // anyone may place a link that others then follow, so every link is followed.
 std::optional<std::string> FinalTarget(const std::string& path) {
-    const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
+    const DWORD attributes = GetFileAttributesW(SystemPathOf(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
     const std::string followed = FollowedPath(path);
     return followed.empty() ? path : followed;
@@ -69,7 +70,7 @@ bool HasOtherNames(const std::string& path) {
 // A device such as NUL or CON, or a pipe, is never opened here: it is no file to replace, and a rename onto
 // it could replace what stands behind the name.
 std::optional<ExistingFile> FindExistingFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
+    const DWORD attributes = GetFileAttributesW(SystemPathOf(path).c_str());
     const bool device = IsDevicePath(path);
     if (attributes == INVALID_FILE_ATTRIBUTES && !device) return std::nullopt;
     auto record = std::make_shared<NativeFileRecord>();

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "files/windows/handle.h"
-#include "files/windows/wide_text.h"
+#include "files/windows/full_path.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ IoStatus FileIo::Sync(FileHandle file) {
 }
 
 IoStatus FileIo::Rename(const std::string& from, const std::string& to) {
-    const std::wstring source = WideOf(from);
-    const std::wstring target = WideOf(to);
+    const std::wstring source = SystemPathOf(from);
+    const std::wstring target = SystemPathOf(to);
     if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
         return Replace(source, target) ? IoStatus::Done : IoStatus::Failed;
     // A new file: write-through makes the move itself last before the call returns.
@@ -50,7 +50,7 @@ IoStatus FileIo::Rename(const std::string& from, const std::string& to) {
 
 IoStatus FileIo::RenameWithoutReplacing(const std::string& from, const std::string& to) {
     // Without MOVEFILE_REPLACE_EXISTING the move never takes a name that is in use.
-    if (MoveFileExW(WideOf(from).c_str(), WideOf(to).c_str(), MOVEFILE_WRITE_THROUGH)) return IoStatus::Done;
+    if (MoveFileExW(SystemPathOf(from).c_str(), SystemPathOf(to).c_str(), MOVEFILE_WRITE_THROUGH)) return IoStatus::Done;
     const DWORD error = GetLastError();
     return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? IoStatus::Exists : IoStatus::Failed;
 }

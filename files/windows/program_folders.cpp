@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "files/windows/full_path.h"
 #include "files/windows/wide_text.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::string LocalAppData() {
 
 // A file that no other program may open and that goes as soon as it is closed: nothing is left behind.
 bool SystemPlatform::CanCreateFileIn(const std::string& folder) const {
-    const std::wstring trial = WideOf(folder + ".prismvale-trial-" + std::to_string(GetCurrentProcessId()));
+    const std::wstring trial = SystemPathOf(folder + ".prismvale-trial-" + std::to_string(GetCurrentProcessId()));
     const HANDLE file = CreateFileW(trial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;

@@ -4,6 +4,7 @@
 // windows.h makes CreateDirectory a macro for CreateDirectoryA or CreateDirectoryW.
 #undef CreateDirectory
 
+#include "files/windows/full_path.h"
 #include "files/windows/wide_text.h"
 
 std::string SystemPlatform::ExecutablePath() const {
@@ -18,18 +19,18 @@ std::string SystemPlatform::ExecutablePath() const {
 }
 
 bool SystemPlatform::FileExists(const std::string& path) const {
-    const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
+    const DWORD attributes = GetFileAttributesW(SystemPathOf(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool SystemPlatform::DirectoryExists(const std::string& path) const {
-    const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
+    const DWORD attributes = GetFileAttributesW(SystemPathOf(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // A new folder takes its parent's security: the user's alone in the user's own folders.
 bool SystemPlatform::CreateDirectory(const std::string& path, FolderAccess) const {
-    return CreateDirectoryW(WideOf(path).c_str(), nullptr) != 0;
+    return CreateDirectoryW(SystemPathOf(path).c_str(), nullptr) != 0;
 }
 
 LocalDateTime SystemPlatform::Now() const {

@@ -6,7 +6,7 @@
 #include "files/windows/native_file_record.h"
 #include "files/windows/handle.h"
 #include "files/windows/open_path.h"
-#include "files/windows/wide_text.h"
+#include "files/windows/full_path.h"
 #include "settings/text_helpers.h"
 
 // windows.h declares a function OpenFile, which hides the class of that name from here on.
@@ -45,7 +45,7 @@ TemporaryFile::TemporaryFile(const std::string& target, NewFileAccess) : target_
 
 TemporaryFile::~TemporaryFile() {
     file_.Close();
-    if (!path_.empty() && !kept_) DeleteFileW(WideOf(path_).c_str());
+    if (!path_.empty() && !kept_) DeleteFileW(SystemPathOf(path_).c_str());
 }
 
 // The old file's attributes (hidden, system, archive, not indexed...); ReplaceFileW gives it the old file's

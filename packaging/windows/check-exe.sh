@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks what prismvale.exe is: a GUI program (no console window), with its icon and version as resources,
-# that imports only DLLs every Windows 10 has: Qt and the compiler's runtime are inside it.
+# Checks what prismvale.exe is: a GUI program (no console window), with its icon, version and manifest as
+# resources, that imports only DLLs every Windows 10 has: Qt and the compiler's runtime are inside it.
 #
 #   check-exe.sh OBJDUMP PRISMVALE.EXE
 set -euo pipefail
@@ -22,4 +22,10 @@ others=$(grep -Ev "$system" <<<"$imports" || true)
 types=$("$objdump" -x "$exe" | sed -n '/The .rsrc Resource Directory/,$p' | sed -n 's/^[0-9a-f]*   Entry: ID: //p')
 grep -q '^0x00000e,' <<<"$types" || fail "no icon resource"
 grep -q '^0x000010,' <<<"$types" || fail "no version resource"
-echo "check-exe: a GUI program with its icon and version; imports $(wc -l <<<"$imports") system DLLs"
+
+# The manifest (type 24): paths of any length, and no display scale awareness, which Qt sets itself.
+grep -q '^0x000018,' <<<"$types" || fail "no manifest"
+manifest=$(sed -n '/<assembly/,/<\/assembly>/p' <(strings -n 4 "$exe"))
+grep -q '<longPathAware[^>]*>true</longPathAware>' <<<"$manifest" || fail "the manifest does not declare longPathAware"
+! grep -qi 'dpiAware' <<<"$manifest" || fail "the manifest declares a display scale awareness"
+echo "check-exe: a GUI program with its icon, version and manifest; imports $(wc -l <<<"$imports") system DLLs"

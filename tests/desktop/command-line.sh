@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's command line, run as a user runs it: --help and --version print to standard output and
-# end with 0 without opening a window (with no display at all); an unknown option or a second file prints a
-# short usage to standard error and ends with 2, again without a window.
+# end with 0 without opening a window (with no display at all); an unknown option, a Qt option without its
+# value or a second file prints a short usage to standard error and ends with 2, again with no display.
 #   command-line.sh PROGRAM VERSION
 set -euo pipefail
 
@@ -49,15 +49,19 @@ for option in --version -v; do
 done
 echo "--version and -v print 'Prismvale $version' and end with 0, with no display."
 
-# Mistakes: Qt is given its chance at its own options first, so these run where a display could open.
+# Mistakes, again with no display: the command line is read before Qt's platform is needed. Qt's own options
+# keep their values; one given without its value is a mistake too.
 mistakes=(
   "--bogus|Unknown option 'bogus'."
   "-x|Unknown option 'x'."
   "one.ini two.ini|Only one file can be opened."
+  "-style|Missing value after '-style'."
+  "-style fusion --bogus|Unknown option 'bogus'."
+  "-platform offscreen --bogus|Unknown option 'bogus'."
 )
 for mistake in "${mistakes[@]}"; do
   read -r -a arguments <<<"${mistake%%|*}"
-  QT_QPA_PLATFORM=offscreen run "${arguments[@]}"
+  DISPLAY='' WAYLAND_DISPLAY='' QT_QPA_PLATFORM=xcb run "${arguments[@]}"
   expected="$program: ${mistake#*|}
 $usage_line
 Try '$program --help' for more information."
@@ -66,11 +70,7 @@ Try '$program --help' for more information."
   [[ -z $out ]] || fail "${arguments[*]} wrote to standard output: $out"
   [[ ! -e $work/app/Options.ini ]] || fail "${arguments[*]} wrote Options.ini"
 done
-echo "An unknown option or a second file prints a short usage to standard error and ends with 2."
-
-# Qt's own options are Qt's: with one of them the program still answers its own.
-QT_QPA_PLATFORM=xcb run -platform offscreen --bogus
-[[ $status == 2 && $err == "$program: Unknown option 'bogus'."* ]] || fail "-platform offscreen --bogus ended with $status: $err"
-echo "Qt's own options pass through to Qt."
+echo "An unknown option, a Qt option without its value or a second file prints a short usage to standard error"
+echo "and ends with 2, with no display."
 
 ((failures == 0))

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# `prismvale FILE` run as a user runs it, on a virtual display, with real key presses: FILE is opened
-# instead of the remembered UTEngine.ini and its folder is remembered; Ctrl+S saves it with a backup and
-# Ctrl+Q closes the window, ending with 0. A FILE that cannot be opened brings Load's box, and the window
+# `prismvale FILE` run as a user runs it, on a virtual display, with real key presses: FILE (named relative
+# to the current folder) is opened instead of the remembered UTEngine.ini and its full folder is remembered;
+# Ctrl+S saves it with a backup and Ctrl+Q closes the window, ending with 0. A FILE that cannot be opened brings Load's box, and the window
 # then starts empty.
 #   open-from-command-line.sh PROGRAM
 set -euo pipefail
@@ -35,10 +35,12 @@ program_ended_with() {
 }
 
 start_virtual_display 1280x1024
-start_program "$work/app/prismvale" "$work" "$work/mine/Engine.ini"
-wait_for "Options.ini does not name the opened file's folder" \
+# Named relative to the folder it starts in, which the next start need not share: the folder remembered is
+# the full one.
+start_program "$work/app/prismvale" "$work" mine/Engine.ini
+wait_for "Options.ini does not name the opened file's folder in full: $(od -c "$work/app/Options.ini")" \
   grep -qx "$work/mine/"$'\r' "$work/app/Options.ini"
-echo "Opened $work/mine/Engine.ini; Options.ini now names its folder."
+echo "Opened mine/Engine.ini in $work; Options.ini now names its full folder."
 
 # Ctrl+S: the file as read (Bloom rewritten as TRUE on reading) goes over the file, its old lines into a backup.
 press ctrl+s

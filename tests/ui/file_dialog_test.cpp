@@ -72,9 +72,14 @@ TEST_F(OpenDialogTest, IsOneObjectOfTheWindowThatBuildsNoDialogAtStart) {
     EXPECT_EQ(&dialog->Dialog(), built);
 }
 
-TEST_F(OpenDialogTest, IsQtsOwnDialogWithTheThreeFilters) {
+// Windows' own dialog where the system has one, through Qt's native dialog; Qt's on Linux.
+TEST_F(OpenDialogTest, IsThePlatformsDialogWithTheThreeFilters) {
     QFileDialog& dialog = form_->OpenDialog1->Dialog();
+#ifdef _WIN32
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+#else
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+#endif
     EXPECT_TRUE(dialog.testOption(QFileDialog::HideNameFilterDetails));
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);

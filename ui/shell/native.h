@@ -18,10 +18,15 @@ std::string PathOfText(const QString& text);
 // The folder the file dialog starts in until one is remembered; empty for the user's home folder.
 std::string DesignInitialDir();
 
+// Whether the file dialog is the system's own, through Qt's native dialog (Windows' Explorer dialog, with its
+// places), or Qt's.
+bool UsesSystemFileDialog();
+
 // The pattern of the file dialog's filter "All", which shows every file.
 QString AllFilesPattern();
 
-// The program's arguments as text, its name first, as the command line's parser reads them.
+// The program's arguments as text, its name first, Qt's own options among them, as the command line's parser
+// reads them. Needs no application object.
 QStringList ArgumentTexts(int argc, char** argv);
 
 // The path of the argument that reads as text, held as the file commands hold paths.
@@ -43,3 +48,10 @@ void UseFixedSingleBorder(QWidget& window);
 // Makes the shown main window take its size at the new display scale when it moves to a monitor of another
 // scale. On POSIX systems the window manager and Qt see to it.
 void FollowMonitorScale(QWidget& window);
+
+// Shows the command line's answer (the help, the version, or a mistake's usage when isMistake) where the user
+// who started the program sees it: standard output, or standard error for a mistake. A Windows program has no
+// console of its own: it writes to the one it was started from, or to a file its output goes to, else shows a
+// message box. Written once per system: ui/shell/posix/command_line_output.cpp and
+// ui/shell/windows/command_line_output.cpp.
+void ShowCommandLineAnswer(const QString& text, bool isMistake);

@@ -13,14 +13,12 @@
 
 namespace {
 
-// The help and the version, asked for with or without a display: printed with no more than a core
-// application object, which opens none. Nothing when the command line asks for neither.
-std::optional<int> AnswerWithoutDisplay(int argc, char** argv) {
-    if (argc < 2 || !AsksForHelpOrVersion(argc, argv)) return std::nullopt;
-    int programNameOnly = 1;  // the object takes the program's name; the arguments are read from argv
-    QCoreApplication core(programNameOnly, argv);
+// The help, the version and a mistake, which need no display: the command line is read and answered before
+// any application object exists. Nothing when a window starts: then the command line as read.
+std::optional<int> AnswerWithoutDisplay(int argc, char** argv, CommandLine& command) {
     NameApplication();
-    const CommandLine command = ReadCommandLine(argc, argv);
+    command = ReadCommandLine(argc, argv);
+    if (command.startsWindow) return std::nullopt;
     PrintAnswer(command);
     return command.exitCode;
 }
@@ -32,21 +30,15 @@ void CreateForm1(const Platform& platform, const std::optional<std::string>& fil
 }
 
 int RunApplication(int argc, char** argv, const FormFactory& createForm) {
-    if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv)) return *answered;
+    CommandLine command;
+    if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv, command)) return *answered;
     // Read before Qt takes its own options, -style among them, out of argv.
     const QString style = AskedStyle(ArgumentTexts(argc, argv), qEnvironmentVariable("QT_STYLE_OVERRIDE"));
     std::optional<QApplication> application;
-    int exitCode = 0;
     try {
         application.emplace(argc, argv);              // 1. Initialize; Qt takes its own options out of argv
         InitializeApplication(*application, style);  // 2. Title
-        const CommandLine command = ReadCommandLine(argc, argv);
-        if (!command.startsWindow) {
-            PrintAnswer(command);
-            exitCode = command.exitCode;
-        } else {
-            createForm(command.file);          // 3. CreateForm
-        }
+        createForm(command.file);                    // 3. CreateForm
         if (Form1) {                           // 4. Run
             Form1->show();
             UseFixedSingleBorder(*Form1);
@@ -59,7 +51,7 @@ int RunApplication(int argc, char** argv, const FormFactory& createForm) {
         if (application) ErrorBox::Show("");
     }
     delete Form1;  // the application object releases its window
-    return exitCode;
+    return 0;
 }
 
 int RunApplication(int argc, char** argv) {

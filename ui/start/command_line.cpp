@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <cstdio>
-
+#include "files/absolute_path.h"
 #include "ui/shell/native.h"
+#include "ui/start/qt_options.h"
 
 namespace {
 
@@ -27,13 +27,20 @@ struct Parser {
     QCommandLineParser parser;
 };
 
-CommandLine Mistake(const QString& what) {
-    const QString program = QCoreApplication::arguments().value(0, QStringLiteral("prismvale"));
+QString UsageLine(const QString& program) { return QStringLiteral("Usage: %1 [options] [file]\n").arg(program); }
+
+// Qt's help names the program through the application object, which is not made for an answer (on Windows it
+// would make a window for its events): the usage line is the program's own, the rest Qt's.
+QString HelpText(const QCommandLineParser& parser, const QString& program) {
+    return UsageLine(program) + parser.helpText().section(QLatin1Char('\n'), 1);
+}
+
+CommandLine Mistake(const QString& program, const QString& what) {
     CommandLine command;
     command.startsWindow = false;
     command.exitCode = 2;
-    command.answer = QStringLiteral("%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
-                         .arg(program, what);
+    command.answer = QStringLiteral("%1: %2\n%3Try '%1 --help' for more information.\n")
+                         .arg(program, what, UsageLine(program));
     return command;
 }
 
@@ -46,29 +53,28 @@ CommandLine Answer(const QString& text) {
 
 }  // namespace
 
-bool AsksForHelpOrVersion(int argc, char** argv) {
+CommandLine ReadArguments(const QStringList& texts, const std::function<std::string(const QString&)>& pathOf) {
+    const ProgramArguments arguments = WithoutQtOptions(texts);
+    const QString program = arguments.own.value(0, QStringLiteral("prismvale"));
     Parser p;
-    p.parser.parse(ArgumentTexts(argc, argv));
-    return p.parser.isSet(QStringLiteral("help")) || p.parser.isSet(QStringLiteral("version"));
-}
-
-CommandLine ReadCommandLine(int argc, char** argv) {
-    Parser p;
-    const bool understood = p.parser.parse(ArgumentTexts(argc, argv));
-    if (p.parser.isSet(QStringLiteral("help"))) return Answer(p.parser.helpText());
+    const bool understood = p.parser.parse(arguments.own);
+    if (p.parser.isSet(QStringLiteral("help"))) return Answer(HelpText(p.parser, program));
     if (p.parser.isSet(QStringLiteral("version")))
         return Answer(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                       QLatin1Char('\n'));
-    if (!understood) return Mistake(p.parser.errorText());
+    if (!arguments.missingValue.isEmpty())
+        return Mistake(program, QStringLiteral("Missing value after '%1'.").arg(arguments.missingValue));
+    if (!understood) return Mistake(program, p.parser.errorText());
     const QStringList files = p.parser.positionalArguments();
-    if (files.size() > 1) return Mistake(QStringLiteral("Only one file can be opened."));
+    if (files.size() > 1) return Mistake(program, QStringLiteral("Only one file can be opened."));
     CommandLine command;
-    if (!files.isEmpty()) command.file = ArgumentPath(argc, argv, files.first());
+    if (!files.isEmpty()) command.file = AbsolutePath(pathOf(files.first()));
     return command;
 }
 
-void PrintAnswer(const CommandLine& command) {
-    std::FILE* stream = command.exitCode == 0 ? stdout : stderr;
-    std::fputs(command.answer.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+CommandLine ReadCommandLine(int argc, char** argv) {
+    return ReadArguments(ArgumentTexts(argc, argv),
+                         [argc, argv](const QString& text) { return ArgumentPath(argc, argv, text); });
 }
+
+void PrintAnswer(const CommandLine& command) { ShowCommandLineAnswer(command.answer, command.exitCode != 0); }

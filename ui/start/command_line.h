@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,21 +15,25 @@
 //     -h, --help      the help on standard output
 //     -v, --version   "Prismvale <version>" on standard output
 //
-// Anything else (an option of neither this program nor Qt, a second file) is a mistake: a short usage goes
-// to standard error and the program ends with 2.
+// Anything else (an option of neither this program nor Qt, a Qt option without its value, a second file) is a
+// mistake: a short usage goes to standard error and the program ends with 2.
 struct CommandLine {
     bool startsWindow = true;
-    std::optional<std::string> file;  // as given, held as the file commands hold paths (ui/native.h)
+    // Made absolute against the current folder, as a file dialog's answer is, and held as the file commands
+    // hold paths (ui/native.h).
+    std::optional<std::string> file;
     // When no window starts: what to print, on standard output for exit code 0, on standard error for 2.
     QString answer;
     int exitCode = 0;
 };
 
-// Reads argc and argv as they stand (program name first). Needs the application object, for its name.
+// Reads the arguments as text (the program's name first, Qt's own options still among them); pathOf gives the
+// path of the file's argument as the file commands hold it.
+CommandLine ReadArguments(const QStringList& texts, const std::function<std::string(const QString&)>& pathOf);
+
+// Reads argc and argv as they stand (program name first), Qt's own options still among them. Needs no
+// application object, only the application's name and version (NameApplication).
 CommandLine ReadCommandLine(int argc, char** argv);
 
-// Whether the command line asks for the help or the version, which need no display.
-bool AsksForHelpOrVersion(int argc, char** argv);
-
-// Prints the answer of a command line that starts no window, to the stream its exit code calls for.
+// Shows the answer of a command line that starts no window where its user sees it (ui/native.h).
 void PrintAnswer(const CommandLine& command);

@@ -20,15 +20,15 @@ OpenDialog::~OpenDialog() { delete dialog_; }
 QFileDialog& OpenDialog::Dialog() {
     if (!dialog_) {
         dialog_ = new QFileDialog(window_);
-        dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog_->setOption(QFileDialog::DontUseNativeDialog, !UsesSystemFileDialog());
         dialog_->setOption(QFileDialog::HideNameFilterDetails, true);
         dialog_->setAcceptMode(QFileDialog::AcceptOpen);
         dialog_->setFileMode(QFileDialog::AnyFile);  // no check that a typed file exists
         dialog_->setNameFilters(Filters());
         dialog_->selectNameFilter(Filters().first());
         dialog_->setDirectory(QDir::homePath());
-        // The typed name's completion list is a window of its own, which Qt leaves up when the dialog
-        // closes under it: it goes with the dialog.
+        // The typed name's completion list in Qt's own dialog is a window of its own, which Qt leaves up when
+        // the dialog closes under it: it goes with the dialog.
         connect(dialog_, &QDialog::finished, dialog_, [dialog = dialog_.data()] {
             for (QCompleter* completer : dialog->findChildren<QCompleter*>())
                 if (QAbstractItemView* list = completer->popup()) list->hide();

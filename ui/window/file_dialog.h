@@ -10,11 +10,13 @@
 
 // The window's one file-open dialog (TOpenDialog OpenDialog1), kept for the window's life. It is a light
 // object until its first run: building Qt's file dialog reads its settings and the home folder, which
-// would slow every start for a dialog most starts never show. The dialog built then is Qt's own, not the
-// desktop's, and is kept, so each later run starts with the filter and file name confirmed last. Filters
-// shown "UTEngine.ini", "*.ini" and "All" (patterns hidden; "All" matches every file), the first selected
-// at first; no default suffix is forced; a typed name of a missing file is returned as typed. Paths are
-// held as the file commands hold them (ui/native.h).
+// would slow every start for a dialog most starts never show. The dialog built then is kept, so each later
+// run starts with the filter and file name confirmed last. It is a plain QFileDialog, which Qt shows as the
+// system's own dialog where the program uses that (ui/native.h: Windows' Explorer dialog), else as Qt's.
+// Filters shown "UTEngine.ini", "*.ini" and "All" (patterns hidden; "All" matches every file), the first
+// selected at first; no default suffix is forced; a typed name of a missing file is returned as typed (in a
+// folder that exists, in Windows' dialog, which Qt always asks for one). Paths are held as the file commands
+// hold them (ui/native.h).
 class OpenDialog final : public QObject {
     Q_OBJECT
 public:

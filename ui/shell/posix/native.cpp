@@ -10,6 +10,10 @@ std::string PathOfText(const QString& text) { return QFile::encodeName(text).toS
 // There is no drive C: here; the dialog starts in the home folder.
 std::string DesignInitialDir() { return {}; }
 
+// Qt's own: the desktop's dialog, through a portal or a desktop's platform theme, would differ from one desktop
+// to the next and hide the filters' order and names.
+bool UsesSystemFileDialog() { return false; }
+
 // "*.*" would hide every file without a dot in its name.
 QString AllFilesPattern() { return QStringLiteral("*"); }
 

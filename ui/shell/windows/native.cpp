@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include "ui/shell/appearance.h"
 #include "ui/shell/frame_size.h"
@@ -22,15 +23,18 @@ std::string PathOfText(const QString& text) { return text.toStdString(); }
 
 std::string DesignInitialDir() { return "C:\\"; }
 
+bool UsesSystemFileDialog() { return true; }
+
 QString AllFilesPattern() { return QStringLiteral("*.*"); }
 
-// argv holds the arguments in the ANSI code page, which loses every other character; the application
-// object reads them from the wide command line (and takes out Qt's own options), so its list is used once it
-// exists. Before, only --help and --version are looked for, which argv holds well enough.
-QStringList ArgumentTexts(int argc, char** argv) {
-    if (QCoreApplication::instance()) return QCoreApplication::arguments();
+// argv holds the arguments in the ANSI code page, which loses every other character: they are read from the
+// wide command line, as the system splits it.
+QStringList ArgumentTexts(int, char**) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; wide && i < count; ++i) arguments.append(QString::fromWCharArray(wide[i]));
+    LocalFree(wide);
     return arguments;
 }
 
