@@ -46,7 +46,7 @@ struct Workspace {
 
 void ReadPlain(benchmark::State& state, const std::string& name) {
     const std::string path = Input(name);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(path));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(path).size);
 }
 
 void Load(benchmark::State& state, const std::string& name) {
@@ -68,8 +68,8 @@ void SavePlain(benchmark::State& state, const std::string& name) {
     const std::string newText = edited.Text();
     const std::string backup = work.backups + "UTEngine.ini.-backup-.ini";
     for (auto _ : state) {
-        const std::string onDisk = ReadBytes(work.file);
-        WriteBytesSynced(backup, onDisk);
+        const PlainBytes onDisk = ReadBytes(work.file);
+        WriteBytesSynced(backup, onDisk.View());
         WriteBytesSynced(work.file, newText);
         state.PauseTiming();
         work.DropBackups();

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/file_system.h"
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
@@ -18,20 +20,21 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string ReadBytes(const std::string& path) {
+PlainBytes ReadBytes(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("cannot open", path);
     struct stat info {};
     fstat(fd, &info);
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+    const auto size = static_cast<std::size_t>(info.st_size);
+    PlainBytes bytes{std::make_unique_for_overwrite<char[]>(size + 1), 0};
+    // The same large-page advice the program gives its own room.
+    AdviseLargePages(bytes.data.get(), size + 1);
+    while (bytes.size < size) {
+        const ssize_t got = read(fd, bytes.data.get() + bytes.size, size - bytes.size);
         if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
+        bytes.size += static_cast<std::size_t>(got);
     }
     close(fd);
-    bytes.resize(done);
     return bytes;
 }
 

@@ -25,15 +25,15 @@ void OpenChosenFile(FileWindow& window, const Platform& platform, const std::str
     WriteRememberedFolder(optionsPath, folder, io);
 }
 
-// Writes the lines of the file at source as a new backup in folder, named after the moment, or after the first
-// later millisecond whose name is free: a backup is never replaced, even by another running copy of the program.
-// It takes the access of source, so that it is open to no one the file is closed to. Gives its path.
-std::string WriteBackup(const TStrings& lines, const std::string& source, const std::string& folder,
-                        LocalDateTime moment, const Platform& platform, FileIo& io) {
+// Writes the lines of the file on disk as a new backup in folder, named after the moment, or after the first
+// later millisecond whose name is free: a backup is never replaced, even by another running copy of the
+// program. It takes the access of the file, so that it is open to no one the file is closed to. Gives its path.
+std::string WriteBackup(const std::string& file, const std::string& folder, LocalDateTime moment,
+                        const Platform& platform, FileIo& io) {
     for (int attempt = 1;; ++attempt) {
         const std::string path = folder + BackupFileName(moment, platform);
         // A name seen taken is passed over without writing; the write itself still never takes a taken name.
-        if (!platform.FileExists(path) && SaveToNewFile(lines, path, source, io)) return path;
+        if (!platform.FileExists(path) && CopyLinesToNewFile(file, path, io)) return path;
         if (attempt == kBackupNameTries) throw EFCreateError(path, "a file of that name exists");
         moment = NextMillisecond(moment);
     }
@@ -87,14 +87,16 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
     const LocalDateTime now = platform.Now();
     const std::string& iniFileName = window.DocumentPath();
-    TStringList onDisk;
-    LoadFromFile(onDisk, iniFileName);
     const ProgramFilePlaces places = window.FilePlaces();
-    if (!platform.DirectoryExists(places.backupFolder))
+    if (!platform.DirectoryExists(places.backupFolder)) {
+        // A file on disk that cannot be read as lines fails the Save before anything is made for its backup.
+        CheckLinesFile(iniFileName);
         CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
+    }
     // Looked at once the folder is there: in a sticky folder no one else can then put a link in its place.
     RefusePlantedBackupFolder(places.backupFolder, now, platform);
-    const std::string backupPath = WriteBackup(onDisk, iniFileName, places.backupFolder, now, platform, io);
+    // The backup is written as the file's lines are read, never held whole: a failed reading removes it.
+    const std::string backupPath = WriteBackup(iniFileName, places.backupFolder, now, platform, io);
     try {
         SaveToFile(window.Document(), iniFileName, io);
     } catch (const EIncompleteFile&) {

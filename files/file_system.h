@@ -11,23 +11,17 @@
 // systems, over the few calls each of them makes its own way (files/posix/system_calls.h, written for Linux
 // in files/linux/), and files/windows/ for Windows.
 
-// How reading a whole file ended.
+// How opening a file for reading ended.
 enum class ReadStatus {
     Done,
     CannotOpen,  // missing, no access, a folder, or a read that failed or would have waited
     NotRegular,  // a FIFO, a socket or a device: never read, for it may never end or never answer
 };
 
-// A whole file's bytes, when its reading is Done.
-struct WholeFile {
-    ReadStatus status;
-    std::string bytes;
-};
-
-// The whole content of the regular file at path. Neither opening nor reading waits, whatever stands at path: a
-// regular file whose read would wait (one the kernel feeds, such as its log) cannot be read. Raises
-// std::bad_alloc when the content does not fit in memory.
-WholeFile ReadWholeFile(const std::string& path);
+// Asks the system for large pages under room that a large file is about to be read into: each first touch of a
+// small page costs a fault, which in a virtual machine costs more than copying the page. Only advice: where the
+// system has no large pages nothing changes.
+void AdviseLargePages(char* room, std::size_t size);
 
 // Follows symbolic links from path to the path they finally name, which need not exist yet. Nothing when a link
 // on the way may have been planted by another user: it sits in a sticky folder that everyone may write, and
@@ -92,6 +86,24 @@ public:
 
 private:
     std::optional<FileHandle> handle_;
+};
+
+// A regular file read from its start piece by piece. Opening never waits, whatever stands at the path.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path);
+    // Done when the file is open for reading; why it is not otherwise.
+    ReadStatus Status() const { return status_; }
+    // The size the file says it has; it may grow meanwhile.
+    std::size_t ExpectedSize() const;
+    // Reads up to size bytes into room, counting them in got (none at the end); false when the read fails.
+    bool Read(char* room, std::size_t size, std::size_t& got);
+    // Goes back to the first byte; false when it cannot.
+    bool Rewind();
+
+private:
+    OpenFile file_;
+    ReadStatus status_;
 };
 
 // Who may open a new file as it is made.

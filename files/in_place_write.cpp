@@ -11,12 +11,12 @@ namespace {
 
 // Writes bytes from the start of the file and cuts it to their size; changed counts the bytes written so far,
 // which are the only ones that can differ from the old file's.
-bool Overwrite(FileHandle file, std::string_view bytes, FileIo& io, std::size_t& changed) {
+bool Overwrite(FileHandle file, ByteSource& bytes, std::uint64_t size, FileIo& io, std::size_t& changed) {
     // Room for all the new bytes first: a full disk or a file-size limit fails here, before anything changed.
     // A file system that cannot set room aside is written all the same; a failure is then undone below.
-    if (io.Reserve(file, bytes.size()) == IoStatus::Failed) return false;
-    if (!WriteAll(file, bytes, io, changed)) return false;
-    if (io.SetSize(file, bytes.size()) != IoStatus::Done) return false;
+    if (io.Reserve(file, size) == IoStatus::Failed) return false;
+    if (!WriteAllFrom(file, bytes, io, changed)) return false;
+    if (io.SetSize(file, size) != IoStatus::Done) return false;
     return io.Sync(file) != IoStatus::Failed;
 }
 
@@ -31,30 +31,48 @@ bool PutBack(FileHandle file, std::string_view old, std::size_t changed, FileIo&
 
 }  // namespace
 
-void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes, FileIo& io) {
+void WriteInPlace(const std::string& path, const std::string& target, ByteSource& bytes, FileIo& io) {
     // The raw bytes as they are, not the lines: what is put back must be the very file that was there. Read
     // before the file is opened for writing, which on Windows lets no other opening of it read it.
-    const std::string old = ReadFileBytes(path, NulByte::IsData);
+    const Bytes old = ReadFileBytes(path, NulByte::IsData);
     OpenFile file = OpenFile::ForWritingInPlace(target);
     if (!file.IsOpen()) throw EFCreateError(path);
     if (!file.IsRegularFile()) throw EFCreateError(path, "not a regular file");
+    const std::uint64_t size = bytes.Size();
     std::size_t changed = 0;
-    if (!Overwrite(file.Handle(), bytes, io, changed)) {
-        if (!PutBack(file.Handle(), old, changed, io)) throw EIncompleteFile(path);
+    if (!Overwrite(file.Handle(), bytes, size, io, changed)) {
+        if (!PutBack(file.Handle(), old.View(), changed, io)) throw EIncompleteFile(path);
         throw EWriteError();
     }
     if (!file.Close()) throw EWriteError();
 }
 
+namespace {
+
+// Writes all the bytes into the new file and closes it; false when that fails.
+bool Complete(NewFile& made, ByteSource& bytes, FileIo& io) {
+    std::size_t written = 0;
+    return WriteAllFrom(made.file.Handle(), bytes, io, written) &&
+           io.Sync(made.file.Handle()) != IoStatus::Failed && made.file.Close();
+}
+
+}  // namespace
+
 IoStatus WriteNewFileInPlace(const std::string& path, const std::string& target, const std::string& accessOf,
-                             std::string_view bytes, FileIo& io) {
+                             ByteSource& bytes, FileIo& io) {
     NewFile made = CreateNewFile(target, accessOf.empty() ? NewFileAccess::Usual : NewFileAccess::Private);
     if (made.status == IoStatus::Exists) return IoStatus::Exists;
     if (made.status != IoStatus::Done) throw EFCreateError(path);
     GiveAccessOf(made.file.Handle(), accessOf);
-    std::size_t written = 0;
-    const bool complete = WriteAll(made.file.Handle(), bytes, io, written) &&
-                          io.Sync(made.file.Handle()) != IoStatus::Failed && made.file.Close();
+    bool complete = false;
+    try {
+        complete = Complete(made, bytes, io);
+    } catch (...) {
+        // The source failed: the file it was to fill goes as a failed write's does.
+        made.file.Close();
+        RemoveFile(target);
+        throw;
+    }
     if (!complete) {
         made.file.Close();
         RemoveFile(target);

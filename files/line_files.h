@@ -12,8 +12,9 @@
 // the list keeps its lines then.
 void LoadFromFile(TStrings& lines, const std::string& path);
 
-// Writes the lines, every one followed by CR LF, over the file at path, through io. Raises as WriteFileSafely,
-// and EFCreateError with path and "not enough memory" when their text does not fit in memory.
+// Writes the lines, every one followed by CR LF, over the file at path, through io, in pieces: their text is
+// never made whole. Raises as WriteFileSafely, and EFCreateError with path and "not enough memory" when even
+// the room for one piece cannot be had.
 void SaveToFile(const TStrings& lines, const std::string& path, FileIo& io = SystemFileIo());
 
 // Writes the lines as SaveToFile does into a new file at path, never over one: false, with nothing written,
@@ -21,3 +22,13 @@ void SaveToFile(const TStrings& lines, const std::string& path, FileIo& io = Sys
 // says. Raises as WriteNewFile and as SaveToFile.
 bool SaveToNewFile(const TStrings& lines, const std::string& path, const std::string& accessOf,
                    FileIo& io = SystemFileIo());
+
+// Reads the file at path as LoadFromFile would, piece by piece, keeping nothing: raises as LoadFromFile does
+// when it cannot be read as lines.
+void CheckLinesFile(const std::string& path);
+
+// Writes what loading the file at from and saving its lines to a new file at path would write, reading and
+// writing piece by piece, so that neither its lines nor its text are ever in memory whole. The copy takes the
+// access of from, as WriteNewFile says. Raises as LoadFromFile for from, and as SaveToNewFile for path; a
+// reading that fails part way leaves no file at path.
+bool CopyLinesToNewFile(const std::string& from, const std::string& path, FileIo& io = SystemFileIo());

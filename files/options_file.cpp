@@ -8,7 +8,7 @@
 std::string OptionsFilePath(const std::string& exeDir) { return exeDir + "Options.ini"; }
 
 std::optional<std::string> ReadRememberedFolder(const std::string& path) {
-    std::string bytes = OptionsTextOf(ReadFileBytes(path, NulByte::IsData));
+    std::string bytes = OptionsTextOf(std::string(ReadFileBytes(path, NulByte::IsData).View()));
     // A file written part way or by another program must not make every start and every Load fail.
     if (bytes.find('\0') != std::string::npos) return std::nullopt;
     TStringList lines;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "settings/bytes.h"
+
 // What a NUL byte in a file means to the one reading it.
 enum class NulByte {
     IsData,     // a byte like any other: the bytes come back as they are
@@ -16,4 +18,4 @@ inline constexpr const char* kNotEnoughMemory = "not enough memory";
 // cannot, nor a file whose read would wait), and with path and a reason when it is "not a regular file" (a
 // FIFO, a socket or a device), when its bytes take "not enough memory", or when it holds a NUL byte and nul is
 // NulByte::IsNotText ("not a text file").
-std::string ReadFileBytes(const std::string& path, NulByte nul);
+Bytes ReadFileBytes(const std::string& path, NulByte nul);

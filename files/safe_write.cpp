@@ -18,13 +18,13 @@ enum class Naming {
 // route cannot keep what the file is (its owner, its attributes), the folder takes no temporary file or the
 // rename fails; Exists when the name must be free and is not.
 IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* old, const std::string& accessOf,
-                               Naming naming, std::string_view bytes, FileIo& io) {
+                               Naming naming, ByteSource& bytes, FileIo& io) {
     TemporaryFile temporary(target, old || !accessOf.empty() ? NewFileAccess::Private : NewFileAccess::Usual);
     if (!temporary.IsOpen()) return IoStatus::Failed;
     if (old && !temporary.TakeOver(*old)) return IoStatus::Failed;
     GiveAccessOf(temporary.Handle(), accessOf);
     std::size_t written = 0;
-    if (!WriteAll(temporary.Handle(), bytes, io, written)) throw EWriteError();
+    if (!WriteAllFrom(temporary.Handle(), bytes, io, written)) throw EWriteError();
     if (io.Sync(temporary.Handle()) != IoStatus::Done) throw EWriteError();
     if (!temporary.GiveName()) return IoStatus::Failed;
     if (!temporary.Close()) throw EWriteError();
@@ -40,7 +40,7 @@ IoStatus WriteThroughTemporary(const std::string& target, const ExistingFile* ol
 
 }  // namespace
 
-void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io) {
+void WriteFileSafely(const std::string& path, ByteSource& bytes, FileIo& io) {
     const std::optional<std::string> followed = FinalTarget(path);
     if (!followed) throw EFCreateError(path);
     const std::string& target = *followed;
@@ -56,7 +56,7 @@ void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io
     if (WriteNewFileInPlace(path, target, "", bytes, io) == IoStatus::Exists) throw EFCreateError(path);
 }
 
-bool WriteNewFile(const std::string& path, std::string_view bytes, const std::string& accessOf, FileIo& io) {
+bool WriteNewFile(const std::string& path, ByteSource& bytes, const std::string& accessOf, FileIo& io) {
     const IoStatus through = WriteThroughTemporary(path, nullptr, accessOf, Naming::OnlyIfFree, bytes, io);
     if (through != IoStatus::Failed) return through == IoStatus::Done;
     return WriteNewFileInPlace(path, path, accessOf, bytes, io) == IoStatus::Done;

@@ -1,5 +1,6 @@
 // Splitting bytes into lines and joining them again: every line end becomes CR LF, a final one is
 // added, and nothing inside a line changes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "check.h"
 #include "reference_text.h"
+#include "settings/line_breaks.h"
 #include "settings/line_list.h"
 #include "support/lines_of.h"
 
@@ -54,10 +56,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(LinesOf(again) == lines);
     FUZZ_CHECK(again.Text() == joined);
 
+    // Written piece by piece, cut anywhere (a CR LF too), the breaks become the same CR LF.
+    for (std::size_t pieceSize : {std::size_t{1}, std::size_t{2}, std::size_t{7}, bytes.size() / 2 + 1}) {
+        CrLfWriter writer;
+        std::string streamed;
+        for (std::size_t at = 0; at < bytes.size(); at += pieceSize) writer.Append(bytes.substr(at, pieceSize), streamed);
+        writer.Finish(streamed);
+        FUZZ_CHECK(streamed == joined);
+    }
+
     // A list given the lines one by one holds the same text.
     TStringList given;
     given.SetLines(lines);
     FUZZ_CHECK(given.Count() == static_cast<int>(lines.size()));
     FUZZ_CHECK(given.Text() == joined);
+    // Lines rewritten, added and deleted, as the bytes themselves choose, read back as a plain list of strings
+    // given the same changes does: a line kept in the store's buffer ends where the next starts, less its break,
+    // whatever was rewritten or deleted around it. Both lists, the one split from bytes and the one given lines.
+    for (TStringList* changed : {&list, &given}) {
+        std::vector<std::string> plain = lines;
+        for (std::size_t k = 0; k < std::min<std::size_t>(bytes.size(), 64); ++k) {
+            const auto choice = static_cast<unsigned char>(bytes[k]);
+            const std::size_t count = plain.size();
+            const std::size_t index = count == 0 ? 0 : (choice / 3 + k) % count;
+            const std::string line(bytes.substr(k, choice % 7));
+            if (choice % 3 == 0 || count == 0) {
+                changed->Add(line);
+                plain.push_back(line);
+            } else if (choice % 3 == 1) {
+                changed->Put(static_cast<int>(index), line);
+                plain[index] = line;
+            } else {
+                changed->Delete(static_cast<int>(index));
+                plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+            FUZZ_CHECK(LinesOf(*changed) == plain);
+        }
+    }
     return 0;
 }

@@ -19,7 +19,12 @@ fi
 folder=${folder%/}
 
 program=$folder/bin/prismvale
-icon=$folder/share/icons/hicolor/scalable/apps/$app_id.svg
+# Desktops look icons up by name in the hicolor theme under /usr/share and /usr/local/share; a folder
+# of the user's own is searched by no one, so there the entry names the icon's file.
+case $folder in
+  /usr | /usr/local) icon=$app_id ;;
+  *) icon=$folder/share/icons/hicolor/scalable/apps/$app_id.svg ;;
+esac
 
 # Exec takes the path as one quoted argument, then %f, the file the desktop opens with the program:
 # inside the quotes ", `, $ and \ need a backslash and % is doubled. Every value's backslashes are then

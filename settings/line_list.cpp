@@ -58,7 +58,7 @@ void TStrings::SetLines(const std::vector<std::string>& lines) {
     LinesReplaced();
 }
 
-void TStrings::SetText(std::string text) {
+void TStrings::SetText(Bytes text) {
     store_.Adopt(std::move(text));
     names_.Forget();
     LinesReplaced();

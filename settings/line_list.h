@@ -37,7 +37,9 @@ public:
     std::string Text() const;
     // Makes the lines those of the text, which the list keeps as it is: CR LF, a lone CR and a lone LF each
     // end one line, and a final break adds no empty line.
-    void SetText(std::string text);
+    void SetText(std::string_view text) { SetText(Bytes(text)); }
+    // As above, keeping the bytes themselves as the lines' store.
+    void SetText(Bytes text);
 
 protected:
     // Called after the change is made to the lines.

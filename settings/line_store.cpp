@@ -2,55 +2,86 @@
 
 #include <utility>
 
-void LineStore::Adopt(std::string bytes) {
-    places_ = SplitLineSpans(bytes);
+#include "settings/line_breaks.h"
+
+void LineStore::Adopt(Bytes bytes) {
+    LinePlaces places;
+    places.Reserve(CountLineStarts(bytes.View()), bytes.Size());
+    ForEachLine(bytes.View(), [&](std::size_t begin, std::size_t) { places.Append(begin); });
     buffer_ = std::move(bytes);
+    places_ = std::move(places);
     apart_.clear();
 }
 
 void LineStore::AdoptLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size();
-    std::string buffer;
-    buffer.reserve(size);
-    std::vector<LineSpan> places;
-    places.reserve(lines.size());
+    for (const std::string& line : lines) size += line.size() + 2;
+    Bytes buffer = Bytes::WithRoom(size);
+    LinePlaces places;
+    places.Reserve(lines.size(), size);
     for (const std::string& line : lines) {
-        places.push_back({buffer.size(), line.size()});
-        buffer += line;
+        places.Append(buffer.Size());
+        line.copy(buffer.Room(), line.size());
+        buffer.Used(line.size());
+        // A break of its own: the line may end with a CR or a LF of its own, which stays in the line.
+        buffer.Room()[0] = '\r';
+        buffer.Room()[1] = '\n';
+        buffer.Used(2);
     }
     buffer_ = std::move(buffer);
     places_ = std::move(places);
     apart_.clear();
 }
 
+// Each change takes the memory it needs before it records anything, so that a failed allocation leaves the
+// lines as they were.
+std::uint64_t LineStore::NewSlot(std::string line, std::uint64_t follows) {
+    apart_.push_back({std::move(line), follows});
+    return (apart_.size() - 1) | LinePlaces::kApart;
+}
+
 void LineStore::Replace(int index, std::string line) {
-    LineSpan& place = places_[static_cast<std::size_t>(index)];
-    const std::size_t size = line.size();
-    if (place.begin & kApart) {
-        // Its slot is its own: rewriting it again takes no new one.
-        apart_[place.begin & ~kApart] = std::move(line);
-    } else {
-        place.begin = apart_.size() | kApart;
-        apart_.push_back(std::move(line));
+    const auto at = static_cast<std::size_t>(index);
+    const std::uint64_t place = places_.Get(at);
+    // A slot is its own: rewriting it again takes no new one.
+    if (place & LinePlaces::kApart) {
+        apart_[place & LinePlaces::kNumber].line = std::move(line);
+        return;
     }
-    place.size = size;
+    const std::uint64_t slot = NewSlot(std::move(line), place & LinePlaces::kNumber);
+    try {
+        places_.Set(at, slot);
+    } catch (...) {
+        apart_.pop_back();
+        throw;
+    }
 }
 
 void LineStore::Append(std::string line) {
-    places_.push_back({apart_.size() | kApart, line.size()});
-    apart_.push_back(std::move(line));
+    // Only the last line can be before it, and that one, if it is in the buffer, ends the buffer.
+    const std::uint64_t slot = NewSlot(std::move(line), buffer_.Size());
+    try {
+        places_.Append(slot);
+    } catch (...) {
+        apart_.pop_back();
+        throw;
+    }
 }
 
 void LineStore::Erase(int index) {
-    const auto place = places_.begin() + index;
+    const auto at = static_cast<std::size_t>(index);
+    // The line before, if it is in the buffer, would end where the line after starts: it is marked to end at its
+    // first break instead, which takes no memory.
+    if (at > 0 && !(places_.Get(at - 1) & LinePlaces::kApart))
+        places_.Set(at - 1, places_.Get(at - 1) | LinePlaces::kEndsAtBreak);
+    const std::uint64_t place = places_.Get(at);
     // The slot stays, empty, so that no other line's slot number changes.
-    if (place->begin & kApart) std::string().swap(apart_[place->begin & ~kApart]);
-    places_.erase(place);
+    if (place & LinePlaces::kApart) std::string().swap(apart_[place & LinePlaces::kNumber].line);
+    places_.Erase(at);
 }
 
 void LineStore::Clear() {
-    buffer_ = std::string();
-    places_ = std::vector<LineSpan>();
+    buffer_ = Bytes();
+    places_.Clear();
     apart_.clear();
 }

@@ -7,29 +7,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <vector>
+
+#include "files/posix/descriptor.h"
 
 namespace {
-
-// How much one read takes: small enough to stay in the cache on its way into the result.
-constexpr std::size_t kChunk = 1 << 16;
-
-// Owns a descriptor opened for reading. Opening does not wait: a FIFO without a writer would block a plain
-// open for good.
-class ReadDescriptor {
-public:
-    explicit ReadDescriptor(const std::string& path)
-        : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
-    ~ReadDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    ReadDescriptor(const ReadDescriptor&) = delete;
-    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // What a path that cannot be opened names: a socket, for one, is no regular file, not a missing one.
 ReadStatus ClassifyUnopened(const std::string& path) {
@@ -51,47 +32,45 @@ ReadStatus Classify(int fd, const std::string& path) {
     return ReadStatus::Done;
 }
 
-// The size the file says it has; it may grow meanwhile.
-std::size_t ExpectedSize(int fd) {
-    struct stat info {};
-    return fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+}  // namespace
+
+// Opening does not wait: a FIFO without a writer would block a plain open for good.
+FileReader::FileReader(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) file_ = OpenFile(HandleOf(fd));
+    status_ = Classify(fd, path);
 }
 
-// Asks for large pages under the room reserved for a large file. Each first touch of a small page costs a fault,
-// which in a virtual machine costs more than copying the page: a 10 MB file read into fresh memory took 40 ms
-// with small pages and 15 ms with large ones. Only advice: where the system has no large pages nothing changes.
-void AdviseLargePages(std::string& room) {
+std::size_t FileReader::ExpectedSize() const {
+    struct stat info {};
+    return fstat(DescriptorOf(file_.Handle()), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size)
+                                                                               : 0;
+}
+
+bool FileReader::Read(char* room, std::size_t size, std::size_t& got) {
+    for (;;) {
+        const ssize_t read_now = read(DescriptorOf(file_.Handle()), room, size);
+        if (read_now < 0 && errno == EINTR) continue;
+        if (read_now < 0) return false;
+        got = static_cast<std::size_t>(read_now);
+        return true;
+    }
+}
+
+bool FileReader::Rewind() { return lseek(DescriptorOf(file_.Handle()), 0, SEEK_SET) == 0; }
+
+// A 10 MB file read into fresh memory took 40 ms with small pages and 15 ms with large ones.
+void AdviseLargePages(char* room, std::size_t size) {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t kLarge = 2u << 20;
     constexpr std::uintptr_t kPage = 4096;
-    if (room.capacity() < 2 * kLarge) return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(room.data());
+    if (size < 2 * kLarge) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(room);
     const std::uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t last = (begin + room.capacity()) & ~(kPage - 1);
+    const std::uintptr_t last = (begin + size) & ~(kPage - 1);
     madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
     (void)room;
+    (void)size;
 #endif
-}
-
-}  // namespace
-
-WholeFile ReadWholeFile(const std::string& path) {
-    const ReadDescriptor file(path);
-    const ReadStatus kind = Classify(file.Get(), path);
-    if (kind != ReadStatus::Done) return {kind, {}};
-    // Read in chunks appended to the result, whose room is reserved but not filled first: filling it would touch
-    // every page of a large file once more before the read does.
-    std::string bytes;
-    bytes.reserve(ExpectedSize(file.Get()) + 1);
-    AdviseLargePages(bytes);
-    std::vector<char> chunk(kChunk);
-    for (;;) {
-        const ssize_t got = read(file.Get(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return {ReadStatus::CannotOpen, {}};
-        if (got == 0) break;
-        bytes.append(chunk.data(), static_cast<std::size_t>(got));
-    }
-    return {ReadStatus::Done, std::move(bytes)};
 }

@@ -33,6 +33,7 @@ $(for size in 16 24 32 48 64 128 256; do echo "$top/share/icons/hicolor/${size}x
 $top/share/doc/prismvale/LICENSE
 $top/share/icons/hicolor/scalable/apps/$id.svg
 $top/share/metainfo/$id.metainfo.xml
+$top/share/mime/packages/$id.xml
 $top/share/prismvale/$id.desktop.in
 $top/share/prismvale/write-desktop-entry"
 expected=$(LC_ALL=C sort <<<"$expected")

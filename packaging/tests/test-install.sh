@@ -29,6 +29,7 @@ $(for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size
 share/doc/prismvale/LICENSE
 share/icons/hicolor/scalable/apps/$id.svg
 share/metainfo/$id.metainfo.xml
+share/mime/packages/$id.xml
 share/prismvale/$id.desktop.in
 share/prismvale/write-desktop-entry")
 layout=$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)

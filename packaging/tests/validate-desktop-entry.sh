@@ -36,15 +36,30 @@ staged="$work/stage/opt/prismvale/share/applications/io.github.prismvale.prismva
 [[ $(entry_value "$staged" Icon) == /opt/prismvale/share/icons/hicolor/scalable/apps/io.github.prismvale.prismvale.svg ]] ||
   { echo "staged Icon: $(grep '^Icon=' "$staged")"; exit 1; }
 
-# "Open with" offers the program for an engine ini: the entry names the type the system's MIME data
-# (shared-mime-info, through GLib) gives such a file. Debian's python3-gi reaches GLib.
-if ! type=$(/usr/bin/python3 -c 'import sys; from gi.repository import Gio
-print(Gio.content_type_guess("UTEngine.ini", b"[Engine.Engine]\r\nGameEngine=Engine.GameEngine\r\n")[0])' 2>&1); then
-  echo "SKIPPED: GLib's MIME look-up is not at hand (Debian packages python3-gi, shared-mime-info): $type"
+# A system prefix: the icon by name, since the desktop looks in the hicolor theme there.
+DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /usr >/dev/null
+system_entry="$work/stage/usr/share/applications/io.github.prismvale.prismvale.desktop"
+[[ $(entry_value "$system_entry" Icon) == io.github.prismvale.prismvale ]] || { echo "/usr's Icon: $(grep '^Icon=' "$system_entry")"; exit 1; }
+
+# "Open with" offers the program for files named UTEngine.ini and for no other plain text, once the prefix's
+# databases are refreshed as the README says, for a desktop that looks into the prefix and a user with no
+# choices of their own.
+if ! command -v gio >/dev/null || ! command -v xdg-mime >/dev/null || ! command -v update-mime-database >/dev/null; then
+  echo "SKIPPED: gio, xdg-mime or update-mime-database is missing (Debian packages libglib2.0-bin, xdg-utils, shared-mime-info)"
   exit 77
 fi
-mime_types=$(entry_value "$entry" MimeType) || { echo "no MimeType in $entry"; exit 1; }
-[[ ";$mime_types" == *";$type;"* ]] || { echo "MimeType is '$mime_types', without '$type', the type of an engine ini"; exit 1; }
+source "$(dirname "$0")/mime-type.sh"
+plain=$work/plain
+"$cmake" --install "$build" --prefix "$plain" >/dev/null
+mkdir -p "$work/home" "$work/game"
+export HOME=$work/home XDG_DATA_DIRS=/usr/local/share:/usr/share
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CURRENT_DESKTOP
+before=$(plain_text_default)
+# update-mime-database notes that the folder is not searched by default, which is why XDG_DATA_DIRS names it.
+update-mime-database "$plain/share/mime" 2>/dev/null
+update-desktop-database "$plain/share/applications"
+export XDG_DATA_DIRS=$plain/share:$XDG_DATA_DIRS
+check_open_with "$work/game" "$before"
 grep -q '^InitialPreference=' "$entry" && { echo "the entry asks to be preferred"; exit 1; }
 
-echo "The desktop entry is valid, names the installed program and icon, and is offered for $type files."
+echo "The desktop entry is valid, names the installed program and icon, and is offered for $engine_ini_type files."

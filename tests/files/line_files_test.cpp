@@ -8,6 +8,7 @@
 #include "files/line_files.h"
 #include "files/platform.h"
 #include "settings/exceptions.h"
+#include "support/error_of.h"
 #include "support/lines_of.h"
 #include "support/split_cases.h"
 
@@ -22,6 +23,60 @@ TEST_F(FileRoundTrip, LoadThenSaveGivesTheLinesWithCrLf) {
         EXPECT_EQ(LinesOf(list), c.lines) << c.label;
         SaveToFile(list, PathOf("out.ini"));
         EXPECT_EQ(ReadBytes(PathOf("out.ini")), c.written) << c.label;
+    }
+}
+
+// Bytes of several pieces' worth, with every kind of break, some of them across the places where a reader's
+// pieces end, and a line longer than a piece.
+std::string ManyPiecesOfText() {
+    std::string bytes;
+    const char* const breaks[] = {"\r\n", "\n", "\r", "\n\r", "\r\r\n"};
+    for (int i = 0; bytes.size() < (5u << 20); ++i) {
+        bytes += "Line" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'x');
+        bytes += breaks[i % 5];
+        if (i == 20000) bytes += std::string(3u << 20, 'L') + "\r";
+    }
+    // CR LF pairs and lone CRs at each place where a piece of 64 KB, 1 MB or 2 MB may end.
+    for (std::size_t at : {std::size_t{1} << 16, std::size_t{1} << 20, std::size_t{2} << 20})
+        for (std::size_t near = at - 2; near <= at + 1; ++near) bytes[near] = near % 2 ? '\n' : '\r';
+    return bytes;
+}
+
+TEST_F(FileRoundTrip, CopyingAFilesLinesWritesWhatLoadingAndSavingThemWould) {
+    std::vector<SplitCase> cases(std::begin(kSplitCases), std::end(kSplitCases));
+    TStringList many;
+    many.SetText(ManyPiecesOfText());
+    cases.push_back({"several pieces", ManyPiecesOfText(), LinesOf(many), many.Text()});
+    for (const auto& c : cases) {
+        const std::string from = Write("in.ini", c.bytes);
+        ASSERT_TRUE(CopyLinesToNewFile(from, PathOf("copy.ini"))) << c.label;
+        EXPECT_TRUE(ReadBytes(PathOf("copy.ini")) == c.written) << c.label;
+        EXPECT_FALSE(CopyLinesToNewFile(from, PathOf("copy.ini"))) << c.label << ": a copy never replaces a file";
+        ASSERT_TRUE(std::filesystem::remove(PathOf("copy.ini")));
+        // Saving the lines, gathered into pieces, writes the same bytes.
+        SaveToFile(ListOf(c.lines), PathOf("saved.ini"));
+        EXPECT_TRUE(ReadBytes(PathOf("saved.ini")) == c.written) << c.label;
+    }
+}
+
+TEST_F(FileRoundTrip, CopyingAFileThatIsNoTextLeavesNoCopy) {
+    std::string nulLate = ManyPiecesOfText();
+    nulLate[nulLate.size() - 10] = '\0';
+    const struct {
+        const char* what;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"a NUL byte in the last piece", Write("late.ini", nulLate),
+         "Cannot open file " + PathOf("late.ini") + ": not a text file"},
+        {"a NUL byte at the start", Write("utf16.ini", std::string("B\0l\0", 4)),
+         "Cannot open file " + PathOf("utf16.ini") + ": not a text file"},
+        {"no file", PathOf("missing.ini"), "Cannot open file " + PathOf("missing.ini")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorOf([&] { CopyLinesToNewFile(c.path, PathOf("copy.ini")); }), c.message) << c.what;
+        EXPECT_EQ(ErrorOf([&] { CheckLinesFile(c.path); }), c.message) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("copy.ini"))) << c.what;
     }
 }
 

@@ -32,7 +32,8 @@ protected:
         return text_->textAtOffset(offset, boundary, &start, &end);
     }
 
-    TextPane pane_;
+    TextDocument document_;
+    TextPane pane_{document_};
     QAccessibleTextInterface* text_ = nullptr;
 };
 

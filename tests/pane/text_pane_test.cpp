@@ -63,7 +63,8 @@ protected:
         return pane_.viewport()->grab().toImage();
     }
 
-    TextPane pane_;
+    TextDocument document_;
+    TextPane pane_{document_};
 };
 
 TEST_F(TextPaneTest, PaintsWhatTheLinesHoldAfterEveryKindOfChange) {
@@ -80,7 +81,8 @@ TEST_F(TextPaneTest, PaintsWhatTheLinesHoldAfterEveryKindOfChange) {
     ExpectRowsAreTheLines();
     const QImage changed = Shot();
     // A pane given the final lines at once paints the very same pixels.
-    TextPane fresh;
+    TextDocument freshLines;
+    TextPane fresh(freshLines);
     fresh.setFont(PaneFont());
     fresh.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fresh.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -398,8 +400,9 @@ TEST_F(TextPaneTest, ADisabledPaneShowsItsTextInTheDisabledColour) {
 
 // The frame shows focus exactly as the frame of Qt's own text pane does, and the caret shows only with focus.
 TEST_F(TextPaneTest, FocusShowsInTheFrameAsInQtsOwnPaneAndBringsTheCaret) {
+    TextDocument lines;
     QWidget window;
-    auto* pane = new TextPane(&window);
+    auto* pane = new TextPane(lines, &window);
     auto* plain = new QPlainTextEdit(&window);
     auto* other = new QPlainTextEdit(&window);
     for (QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(pane), static_cast<QAbstractScrollArea*>(plain)})

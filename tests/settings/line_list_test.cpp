@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "settings/exceptions.h"
+#include "settings/line_breaks.h"
 #include "settings/line_list.h"
+#include "settings/line_places.h"
 #include "support/lines_of.h"
 #include "support/split_cases.h"
 
@@ -207,8 +211,8 @@ TEST(Store, EveryChangeKeepsTheOtherLinesAndTheText) {
 }
 
 TEST(Store, LoadingKeepsTheBytesWhereTheyAre) {
-    std::string bytes = "[Render.SystemSettings]\r\nBloom=True\r\n";
-    const char* at = bytes.data();
+    Bytes bytes("[Render.SystemSettings]\r\nBloom=True\r\n");
+    const char* at = bytes.Data();
     TStringList list;
     list.SetText(std::move(bytes));
     EXPECT_EQ(list.Strings(0).data(), at) << "the first line is the first bytes read, not a copy";
@@ -299,6 +303,37 @@ TEST(NameMemo, LookupsStayExactThroughEveryChange) {
         list.SetText("Bloom=1");
         EXPECT_EQ(list.IndexOfName("A"), -1) << run.label << ": new lines, nothing remembered";
         EXPECT_EQ(list.IndexOfName("bloom"), 0) << run.label;
+    }
+}
+
+// Places take 4 bytes while they are small; one that is not moves them all to 8 bytes, each kept as it was.
+TEST(Store, PlacesGrowWideWhenOneNeedsIt) {
+    const std::uint64_t apart = LinePlaces::kApart;
+    const std::uint64_t large = std::uint64_t{1} << 30;
+    const std::uint64_t ends = LinePlaces::kEndsAtBreak;
+    const struct {
+        const char* what;
+        std::function<void(LinePlaces&)> change;
+        std::vector<std::uint64_t> after;
+    } cases[] = {
+        {"a small place set", [](LinePlaces& p) { p.Set(1, 9); }, {0, 9, 2 | apart, 7}},
+        {"a large place set", [&](LinePlaces& p) { p.Set(1, large); }, {0, large, 2 | apart, 7}},
+        {"a large slot appended", [&](LinePlaces& p) { p.Append(large | apart); }, {0, 5, 2 | apart, 7, large | apart}},
+        {"room for large places", [&](LinePlaces& p) { p.Reserve(8, large); }, {0, 5, 2 | apart, 7}},
+        {"the slot erased", [](LinePlaces& p) { p.Erase(2); }, {0, 5, 7}},
+        {"a mark set", [&](LinePlaces& p) { p.Set(1, 5 | ends); }, {0, 5 | ends, 2 | apart, 7}},
+        {"a large marked place", [&](LinePlaces& p) { p.Set(3, large | ends); }, {0, 5, 2 | apart, large | ends}},
+    };
+    for (const auto& c : cases) {
+        LinePlaces places;
+        for (const std::uint64_t place : {std::uint64_t{0}, std::uint64_t{5}, 2 | apart, std::uint64_t{7}}) places.Append(place);
+        c.change(places);
+        std::vector<std::uint64_t> got;
+        for (std::size_t i = 0; i < places.Size(); ++i) got.push_back(places.Get(i));
+        EXPECT_EQ(got, c.after) << c.what;
+        places.Erase(0);
+        places.Append(3);
+        EXPECT_EQ(places.Get(places.Size() - 1), 3u) << c.what << ": it takes changes as before";
     }
 }
 

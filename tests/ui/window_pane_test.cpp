@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "support/lines_of.h"
 #include "support/paint_counter.h"
 #include "ui/pane/text_pane.h"
 #include "ui/window/file_dialog.h"
@@ -40,6 +41,25 @@ TEST_F(WindowPaneTest, AChosenFileShowsTheWaitCursorUntilTheWorkIsDone) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::processEvents();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The document is the window's own: the file commands read and replace it through FileWindow, the
+// settings rewrite its lines, Memo1 shows it, and the message pane keeps lines of its own.
+TEST_F(WindowPaneTest, TheDocumentIsTheWindowsOwnAndMemo1ShowsIt) {
+    Read(GoodSettings());
+    EXPECT_EQ(&form_->Document(), &form_->DocumentLines());
+    EXPECT_EQ(&form_->Memo1->Lines(), &form_->DocumentLines());
+    EXPECT_NE(&form_->MessageLines(), &form_->DocumentLines());
+    form_->ShowDocument("/games/UTEngine.ini", ListOf({"[SystemSettings]", "Bloom=False"}), "shown");
+    ASSERT_EQ(form_->Document().Count(), 2);
+    EXPECT_EQ(PaneLine(0), "[SystemSettings]");
+    const std::string read(form_->Document().Strings(1));
+    EXPECT_EQ(PaneLine(1).toStdString(), read);
+    ShowPageOf(form_->ckbx_Bloom);
+    form_->ckbx_Bloom->click();
+    const std::string rewritten(form_->Document().Strings(1));
+    EXPECT_NE(rewritten, read);
+    EXPECT_EQ(PaneLine(1).toStdString(), rewritten);
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 # Options.ini beside it that remembers a game folder, the window opens with that folder's UTEngine.ini, and a
 # click on Save writes the backup into Backup\ beside the exe and the edited file with CR LF lines.
 #
-#   end-to-end.sh PRISMVALE.EXE [SCREENSHOT.png]
+#   end-to-end.sh [--in-place] PRISMVALE.EXE [SCREENSHOT.png]
 #
+# The exe runs from a copy in a new folder; with --in-place it runs where it is (an installed copy, say), and
+# Options.ini and Backup\ are made beside it there.
 # Run in a shell that has sourced scripts/wine-env. With SCREENSHOT, the window is saved there before Save.
 # PRISMVALE_SCALE=PERCENT runs it at that display scale of Windows' (display-scale.sh), on a larger desktop.
 set -euo pipefail
 
+in_place=
+if [[ ${1:-} == --in-place ]]; then in_place=1; shift; fi
 exe=$(realpath "$1")
 shot=${2:+$(realpath -m "$2")}
 percent=${PRISMVALE_SCALE:-100}
@@ -32,8 +36,14 @@ else
   # shellcheck disable=SC1003 # no quote is escaped here: tr reads '\\' as one backslash
   game_windows="Z:$(printf '%s' "$game" | tr / '\\')"
 fi
-mkdir -p "$work/Prismvale" "$game"
-cp "$exe" "$work/Prismvale/prismvale.exe"
+mkdir -p "$game"
+if [[ -n $in_place ]]; then
+  folder=$(dirname "$exe")
+else
+  folder=$work/Prismvale
+  mkdir "$folder"
+  cp "$exe" "$folder/prismvale.exe"
+fi
 
 # A made-up engine ini with LF line ends and no final one; UseVsync is missing, so the message pane has a line.
 # Switches stored as True are read and written back as TRUE, so the saved file shows the document was loaded.
@@ -73,7 +83,7 @@ MaxAnisotropy=4
 INI
 printf 'ResX=1280' >>"$game/UTEngine.ini"
 # The folder as Windows names it, in the ANSI code page, CR LF.
-printf '%s\\\r\n' "$game_windows" >"$work/Prismvale/Options.ini"
+printf '%s\\\r\n' "$game_windows" >"$folder/Options.ini"
 # Every line ended with CR LF; the document also has TRUE for each switch stored as True.
 expected_backup=$(awk '{ printf "%s\r\n", $0 }' "$game/UTEngine.ini" | od -An -tx1)
 expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$game/UTEngine.ini" | od -An -tx1)
@@ -82,13 +92,13 @@ expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$game/UTE
 # the prefix's default desktop was started without a display and would clip it to 1024 x 768. Wine draws the
 # window's frame there as Windows does.
 unset WINEQT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$work" "$shot" "$screen" "$percent" <<'SCREEN'
+xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$folder" "$shot" "$screen" "$percent" <<'SCREEN'
 set -euo pipefail
-work=$1 shot=$2 screen=$3 percent=$4
+folder=$1 shot=$2 screen=$3 percent=$4
 # A length of the design in device pixels at the display scale.
 scaled() { echo $((($1 * percent + 50) / 100)); }
 cd /  # any working folder: the program finds Options.ini beside itself
-wine explorer "/desktop=prismvale-e2e,$screen" "$work/Prismvale/prismvale.exe" &
+wine explorer "/desktop=prismvale-e2e,$screen" "$folder/prismvale.exe" &
 desktop=$!
 window=
 for _ in $(seq 300); do
@@ -110,7 +120,7 @@ echo "end-to-end: window ${WIDTH}x${HEIGHT} at $left,$top; client area at $((lef
 # "Save" is 75 x 25 at 120, 456 in the client area, scaled; the click lands in its middle.
 xdotool mousemove --window "$window" $((border + $(scaled 157))) $((caption + $(scaled 468))) click 1
 for _ in $(seq 100); do
-  [[ -n "$(ls -A "$work/Prismvale/Backup" 2>/dev/null)" ]] && break
+  [[ -n "$(ls -A "$folder/Backup" 2>/dev/null)" ]] && break
   sleep 0.2
 done
 sleep 1
@@ -123,8 +133,8 @@ wait "$desktop" 2>/dev/null || true
 SCREEN
 
 fail() { echo "end-to-end: $*" >&2; exit 1; }
-backups=("$work/Prismvale/Backup/"*)
-[[ ${#backups[@]} -eq 1 && -f "${backups[0]}" ]] || fail "expected one backup in Backup\\, found: $(ls -A "$work/Prismvale/Backup" 2>&1)"
+backups=("$folder/Backup/"*)
+[[ ${#backups[@]} -eq 1 && -f "${backups[0]}" ]] || fail "expected one backup in Backup\\, found: $(ls -A "$folder/Backup" 2>&1)"
 name=$(basename "${backups[0]}")
 [[ "$name" == UTEngine.ini.-*-.ini ]] || fail "backup name $name"
 [[ "$(od -An -tx1 "${backups[0]}")" == "$expected_backup" ]] || fail "the backup does not hold the file's lines with CR LF"

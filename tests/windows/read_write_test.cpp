@@ -19,7 +19,7 @@ const std::string kNew = "[Engine]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
 // The bytes a read gives, or the message it raises.
 std::string ReadResult(const std::string& path) {
     std::string bytes;
-    const std::string error = ErrorOf([&] { bytes = ReadFileBytes(path, NulByte::IsNotText); });
+    const std::string error = ErrorOf([&] { bytes = ReadFileBytes(path, NulByte::IsNotText).View(); });
     return error == "no error" ? "bytes: " + bytes : error;
 }
 

@@ -10,22 +10,8 @@
 #include "ui/pane/text_pane_accessible.h"
 #include "ui/pane/windows1252.h"
 
-// The lines of the pane: a line list that tells the pane of every change.
-class TextPane::PaneLines final : public TStrings {
-public:
-    explicit PaneLines(TextPane& pane) : pane_(pane) {}
-
-protected:
-    void LinesReplaced() override { pane_.LinesReplaced(); }
-    void LineAdded(int index) override { pane_.LineAdded(index); }
-    void LineChanged(int index) override { pane_.LineChanged(index); }
-    void LineDeleted(int index) override { pane_.LineDeleted(index); }
-
-private:
-    TextPane& pane_;
-};
-
-TextPane::TextPane(QWidget* parent) : QAbstractScrollArea(parent), lines_(std::make_unique<PaneLines>(*this)) {
+TextPane::TextPane(TextDocument& document, QWidget* parent) : QAbstractScrollArea(parent), lines_(&document) {
+    connect(lines_, &TextDocument::LinesChanged, this, &TextPane::DocumentChanged);
     InstallTextPaneAccessibility();
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
@@ -35,6 +21,7 @@ TextPane::TextPane(QWidget* parent) : QAbstractScrollArea(parent), lines_(std::m
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(20);
     shaper_.SetFont(font());
+    MeasureWidestLines();  // the lines the document holds already
     UpdateScrollBars();
 }
 
@@ -55,7 +42,16 @@ const LineOffsets& TextPane::Offsets() const {
     return offsets_;
 }
 
-// --- what the lines tell ---------------------------------------------------------------------------------
+// --- what the document tells ------------------------------------------------------------------------------
+
+void TextPane::DocumentChanged(TextDocument::Change change, LineRange lines) {
+    switch (change) {
+    case TextDocument::Change::Replaced: return LinesReplaced();
+    case TextDocument::Change::Added: return LineAdded(lines.first);
+    case TextDocument::Change::Changed: return LineChanged(lines.first);
+    case TextDocument::Change::Deleted: return LineDeleted(lines.first);
+    }
+}
 
 void TextPane::LinesReplaced() {
     GiveUpPrimarySelection(0, INT_MAX);
@@ -123,7 +119,10 @@ void TextPane::MeasureWidestLines() {
     using Entry = std::pair<std::size_t, int>;  // size, line
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> longest;
     for (int line = 0; line < lines_->Count(); ++line) {
-        longest.emplace(lines_->Strings(line).size(), line);
+        const std::size_t size = lines_->Strings(line).size();
+        // Most lines are no longer than the shortest kept: they pass on one comparison, the queue untouched.
+        if (longest.size() == kMeasured && size <= longest.top().first) continue;
+        longest.emplace(size, line);
         if (longest.size() > kMeasured) longest.pop();
     }
     for (; !longest.empty(); longest.pop())

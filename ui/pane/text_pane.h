@@ -5,29 +5,29 @@
 #include <QPointF>
 #include <QPointer>
 
-#include <memory>
-
 #include "settings/line_list.h"
 #include "ui/pane/caret_moves.h"
 #include "ui/pane/line_offsets.h"
 #include "ui/pane/pane_text.h"
 #include "ui/pane/primary_selection.h"
 #include "ui/pane/row_shaper.h"
+#include "ui/pane/text_document.h"
 #include "ui/pane/text_position.h"
 
 // A read-only text pane that shows lines without copying them: the lines are the document and the only copy
 // of its text. The pane paints the rows in view straight from the lines, decoding each from Windows-1252 as
 // it paints it, and lays out nothing else, so its cost follows what is on screen, not the size of the file.
 // One row per line, never wrapped, both scroll bars. The text can be selected by mouse and keyboard and
-// copied, never changed. The pane learns every change of its lines through their hooks and repaints the row
-// of a changed line alone, and nothing when that row is out of view.
+// copied, never changed. The lines are a document the pane observes and does not own: it learns every change
+// from the document and repaints the row of a changed line alone, and nothing when that row is out of view.
 class TextPane final : public QAbstractScrollArea, public PaneText {
     Q_OBJECT
 public:
-    explicit TextPane(QWidget* parent = nullptr);
+    // Shows document, which must outlive the pane's use of it.
+    explicit TextPane(TextDocument& document, QWidget* parent = nullptr);
     ~TextPane() override;
 
-    // The lines shown.
+    // The lines shown: the document.
     TStrings& Lines();
     const TStrings& Lines() const override;
 
@@ -86,9 +86,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    class PaneLines;
-
-    // From the lines' hooks.
+    // What the document tells.
+    void DocumentChanged(TextDocument::Change change, LineRange lines);
     void LinesReplaced();
     void LineAdded(int line);
     void LineChanged(int line);
@@ -118,7 +117,7 @@ private:
     // The lines [first, last] changed, or moved.
     void GiveUpPrimarySelection(int first, int last);
 
-    std::unique_ptr<PaneLines> lines_;
+    TextDocument* lines_;
     RowShaper shaper_;
     double textWidth_ = 0;
     TextPosition anchor_;

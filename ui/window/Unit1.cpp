@@ -71,12 +71,15 @@ TForm1::TForm1(const Platform& platform, std::optional<std::string> fileToOpen, 
 }
 
 TForm1::~TForm1() {
+    // Memo1 shows document_, which goes before the window's children do: the pane goes first.
+    delete Memo1;
+    Memo1 = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
-template <class T>
-T* TForm1::Make(std::string_view name, QWidget* parent) {
-    T* widget = new T(parent);
+template <class T, class... Args>
+T* TForm1::Make(std::string_view name, QWidget* parent, Args&... args) {
+    T* widget = new T(args..., parent);
     widget->setObjectName(Text(name));
     components_[std::string(name)] = widget;
     return widget;
@@ -98,7 +101,7 @@ void TForm1::CreateWindowFrame() {
 void TForm1::CreateOwnComponents() {
     Label1 = Make<Label>("Label1", this);
     btnLoad = Make<Button>("btnLoad", this);
-    Memo1 = Make<TextPane>("Memo1", this);
+    Memo1 = Make<TextPane>("Memo1", this, document_);
     Memo2 = Make<QPlainTextEdit>("Memo2", this);
     btnSave = Make<Button>("btnSave", this);
     StatusBar1 = Make<QStatusBar>("StatusBar1", this);
@@ -116,7 +119,7 @@ void TForm1::CreateOwnComponents() {
     btnSave->OnClick = [this] { btnSaveClick(btnSave); };
 }
 
-// Memo1 is the document, a pane that is read-only but selectable and never wraps (TextPane), with both
+// Memo1 shows the document, a pane that is read-only but selectable and never wraps (TextPane), with both
 // scroll bars. Memo2 holds the messages: read-only, word-wrapped, vertical scroll bar only. Each holds one
 // line, its name, until FormCreate.
 void TForm1::ConfigurePanes() {
@@ -330,9 +333,9 @@ void TForm1::tb_ParticleLODBiasChange(QObject*) { WriteSetting(*settingsForm_, K
 
 void TForm1::ParseSettings() { ReadSettings(*settingsForm_); }
 
-TStrings& TForm1::DocumentLines() { return Memo1->Lines(); }
+TStrings& TForm1::DocumentLines() { return document_; }
 
-const TStrings& TForm1::Document() const { return Memo1->Lines(); }
+const TStrings& TForm1::Document() const { return document_; }
 
 TStrings& TForm1::MessageLines() { return *memo2Lines_; }
 

@@ -14,6 +14,7 @@
 #include "files/file_window.h"
 #include "files/platform.h"
 #include "settings/settings_logic.h"
+#include "ui/pane/text_document.h"
 #include "ui/window/button.h"
 #include "ui/window/check_box.h"
 #include "ui/window/file_dialog.h"
@@ -167,7 +168,8 @@ public:
     const std::string& ProgramFolder() const override { return ExeDir; }
     void SetFilePlaces(const ProgramFilePlaces& places) override { filePlaces_ = places; }
     ProgramFilePlaces FilePlaces() const override { return filePlaces_ ? *filePlaces_ : BesideProgram(ExeDir); }
-    // Sets IniFileName and the status panel, makes the lines Memo1's and runs ParseSettings.
+    // Sets IniFileName and the status panel, makes the lines the document's (Memo1 shows them) and runs
+    // ParseSettings.
     void ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) override;
     const std::string& DocumentPath() const override { return IniFileName; }
     const TStrings& Document() const override;
@@ -176,7 +178,7 @@ public:
     // Runs OpenDialog1.
     std::optional<std::string> ChooseFile() override;
 
-    // The lines of Memo1, the document.
+    // The document: the lines being edited, which Memo1 shows.
     TStrings& DocumentLines();
     // The lines of Memo2, the message pane.
     TStrings& MessageLines();
@@ -188,8 +190,8 @@ public:
     static const Platform& DefaultPlatform();
 
 private:
-    template <class T>
-    T* Make(std::string_view name, QWidget* parent);
+    template <class T, class... Args>
+    T* Make(std::string_view name, QWidget* parent, Args&... args);
     void CreateWindowFrame();
     void CreateOwnComponents();
     void ConfigurePanes();
@@ -208,6 +210,9 @@ private:
     const Platform& platform_;
     const std::optional<std::string> fileToOpen_;
     std::optional<ProgramFilePlaces> filePlaces_;  // decided by the file part of FormCreate
+    // The document, the window's own: Memo1 shows it, the file commands read and replace it through
+    // FileWindow, the settings logic rewrites its lines.
+    TextDocument document_;
     std::unordered_map<std::string, QWidget*> components_;
     QLabel* statusPanel_ = nullptr;
     Hints* hints_ = nullptr;

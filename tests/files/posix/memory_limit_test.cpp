@@ -29,10 +29,10 @@ protected:
         EXPECT_EQ(truncate(path.c_str(), kSparseSize), 0);
         return path;
     }
-    // A text that fits in the headroom while its lines, one for every two bytes, do not.
+    // A text that fits in the headroom while its lines, one for every byte, do not.
     std::string ManyLines(const std::string& name) const {
-        std::string text(48 << 20, 'a');
-        for (std::size_t at = 1; at < text.size(); at += 2) text[at] = '\n';
+        // Each line is its break alone and takes 4 bytes of place: 64 MiB of them need 256 MiB for their places.
+        const std::string text(64 << 20, '\n');
         WriteBytes(gameDir + name, text);
         return gameDir + name;
     }
@@ -44,7 +44,7 @@ TEST_F(TooBigForMemory, LoadSaysSoAndTheWindowKeepsItsState) {
         std::string path;
     } cases[] = {
         {"a 4 GiB file", Sparse("huge.ini")},
-        {"48 MiB of two-byte lines", ManyLines("lines.ini")},
+        {"64 MiB of empty lines", ManyLines("lines.ini")},
     };
     for (const auto& c : cases) {
         const std::string before = window.State();
@@ -59,13 +59,16 @@ TEST_F(TooBigForMemory, LoadSaysSoAndTheWindowKeepsItsState) {
     }
 }
 
+// Save reads the file on disk in pieces for its backup, so a file grown past the memory the process may have is
+// no longer refused for its size: this one, all of it a hole, is refused for its NUL bytes, and before
+// anything is made for the backup.
 TEST_F(TooBigForMemory, SaveOfAFileThatGrewTooBigWritesNothing) {
     const ChildResult child = RunWithMemoryLimit(kHeadroom, [&] {
         EXPECT_EQ(truncate(window.iniFileName.c_str(), kSparseSize), 0);  // another program made it so
         return ErrorOf([&] { SaveCommand(window, platform); });
     });
     ASSERT_TRUE(child.ran) << child.skipReason;
-    EXPECT_EQ(child.output, NotEnoughMemory(window.iniFileName));
+    EXPECT_EQ(child.output, "Cannot open file " + window.iniFileName + ": not a text file");
     EXPECT_EQ(StatOf(iniPath).st_size, kSparseSize);
     EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{"Options.ini"});  // no Backup folder
     EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"});

@@ -1,0 +1,47 @@
+#include "settings/line_places.h"
+
+void LinePlaces::Set(std::size_t index, std::uint64_t place) {
+    if (!wide_ && !FitsNarrow(place)) Widen();
+    if (wide_)
+        wide_places_[index] = place;
+    else
+        narrow_[index] = Narrow(place);
+}
+
+void LinePlaces::Append(std::uint64_t place) {
+    if (!wide_ && !FitsNarrow(place)) Widen();
+    if (wide_)
+        wide_places_.push_back(place);
+    else
+        narrow_.push_back(Narrow(place));
+}
+
+void LinePlaces::Erase(std::size_t index) {
+    if (wide_)
+        wide_places_.erase(wide_places_.begin() + static_cast<std::ptrdiff_t>(index));
+    else
+        narrow_.erase(narrow_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void LinePlaces::Reserve(std::size_t count, std::uint64_t limit) {
+    if (!wide_ && !FitsNarrow(limit)) Widen();
+    if (wide_)
+        wide_places_.reserve(count);
+    else
+        narrow_.reserve(count);
+}
+
+void LinePlaces::Clear() {
+    wide_ = false;
+    narrow_ = {};
+    wide_places_ = {};
+}
+
+void LinePlaces::Widen() {
+    std::vector<std::uint64_t> wide;
+    wide.reserve(narrow_.size() + 1);
+    for (std::size_t i = 0; i < narrow_.size(); ++i) wide.push_back(Get(i));
+    wide_places_ = std::move(wide);
+    narrow_ = {};
+    wide_ = true;
+}
