@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QImage>
+#include <QLabel>
+#include <QtMath>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QPlainTextEdit>
@@ -21,6 +23,7 @@
 
 #include "ui/shell/appearance.h"
 #include "ui/shell/native.h"
+#include "ui/shell/whole_glyphs.h"
 #include "window_fixture.h"
 
 namespace {
@@ -329,6 +332,40 @@ TEST_F(LayoutTest, WindowFontIsMsSansSerifOrItsNearFace) {
     EXPECT_EQ(form_->Lab_DetailMode->font(), font);
 }
 
+// A caption starting with "L" as the window draws it: a button's, the status bar's, a pane's. Each picture holds
+// only the caption's own box, so no border or focus frame is taken for the letter's stem.
+TEST_F(LayoutTest, CaptionsAreDrawnWithTheirLettersWhole) {
+    form_->show();
+    form_->StatusPanel()->setText("Load");
+    form_->Memo2->setPlainText("Load");
+    const auto captionBox = [](QWidget* widget, Qt::Alignment alignment) {
+        const QFontMetrics metrics(widget->font());
+        const QSize text(metrics.horizontalAdvance("Load") + 4, metrics.height() + 2);
+        return QStyle::alignedRect(Qt::LeftToRight, alignment, text, widget->rect());
+    };
+    QWidget* memo = form_->Memo2->viewport();
+    QWidget* status = form_->StatusPanel();
+    const struct {
+        const char* where;
+        QWidget* widget;
+        QRect box;
+    } cases[] = {
+        {"button", form_->btnLoad, captionBox(form_->btnLoad, Qt::AlignCenter)},
+        {"status bar", status, captionBox(status, Qt::AlignLeft | Qt::AlignVCenter)},
+        {"pane", memo, captionBox(memo, Qt::AlignLeft | Qt::AlignTop)},
+    };
+    for (const auto& c : cases) {
+        const QImage drawn = c.widget->grab().toImage();
+        const qreal scale = drawn.devicePixelRatio();
+        const QRect device(QPoint(qFloor(c.box.left() * scale), qFloor(c.box.top() * scale)),
+                           QPoint(qCeil(c.box.right() * scale), qCeil(c.box.bottom() * scale)));
+        // Inside the picture: what copy() adds beyond it is black.
+        const LeftInk ink = LeftInkOf(drawn.copy(device & drawn.rect()));
+        EXPECT_TRUE(StemWhole(ink)) << c.where << ": ink " << ink.height << " rows, stem " << ink.stemRows << " at "
+                                    << scale;
+    }
+}
+
 // The window's face: the first candidate that draws evenly at the display scale, the later ones its fallbacks.
 TEST(EvenFontFamilies, TheFirstFaceThatDrawsEvenlyAtTheScale) {
     const FaceCandidate bitmap{"MS Sans Serif", false, true};
@@ -337,6 +374,8 @@ TEST(EvenFontFamilies, TheFirstFaceThatDrawsEvenlyAtTheScale) {
     const FaceCandidate tahoma{"Tahoma", true, false};
     const FaceCandidate ui{"Segoe UI", true, false};
     const FaceCandidate bitmapTahoma{"Tahoma", false, true};
+    const FaceCandidate cutTahoma{"Tahoma", true, false, false};
+    const FaceCandidate liberation{"Liberation Sans", true, false};
     const struct {
         std::vector<FaceCandidate> candidates;
         qreal scale;
@@ -350,6 +389,8 @@ TEST(EvenFontFamilies, TheFirstFaceThatDrawsEvenlyAtTheScale) {
         {{bitmap, bitmapTahoma, ui}, 1.75, {"Segoe UI"}},
         {{bitmap, tahoma, {"Tahoma", true, false}}, 1.5, {"Tahoma"}},        // Wine: the UI face is Tahoma
         {{bitmap, bitmapTahoma}, 1.5, {"MS Sans Serif", "Tahoma"}},            // none even: all of them
+        {{bitmap, cutTahoma, ui}, 1.5, {"Segoe UI"}},                          // letters drawn cut at the scale
+        {{bitmap, cutTahoma, cutTahoma, liberation}, 1.5, {"Liberation Sans"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.expected.join(',').toStdString() << " at " << c.scale);
@@ -367,7 +408,11 @@ TEST_F(LayoutTest, TheSystemsUiFontsAreDrawnInTheirOwnFaces) {
         EXPECT_EQ(QFontInfo(font).family(), font.family());
     }
     EXPECT_EQ(box.font().family(), QApplication::font().family());
-    EXPECT_EQ(form_->StatusPanel()->font().family(), QApplication::font("QStatusBar").family());
+    // The status bar's own face, unless its letters come out cut at the display's scale: then the window's.
+    const QFont status = form_->StatusPanel()->font();
+    EXPECT_TRUE(status.family() == QApplication::font("QStatusBar").family() ||
+                status.families() == WindowFontFamilies())
+        << status.families().join(", ").toStdString();
 }
 
 // No caption is clipped: every one fits its component in the window's font and style.

@@ -60,7 +60,8 @@ void PrismvaleStyle::drawControl(ControlElement element, const QStyleOption* opt
 QStringList EvenFontFamilies(const std::vector<FaceCandidate>& candidates, qreal scale) {
     QStringList families;
     for (const FaceCandidate& face : candidates) {
-        const bool even = face.smoothlyScalable || (face.bitmapAtDesignSize && qFuzzyCompare(scale, 1.0));
+        const bool even =
+            face.drawsWhole && (face.smoothlyScalable || (face.bitmapAtDesignSize && qFuzzyCompare(scale, 1.0)));
         if ((even || !families.isEmpty()) && !families.contains(face.family)) families.append(face.family);
     }
     if (families.isEmpty())

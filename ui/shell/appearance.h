@@ -38,6 +38,8 @@ struct FaceCandidate {
     QString family;
     bool smoothlyScalable = false;
     bool bitmapAtDesignSize = false;
+    // Whether its letters come out whole at the display's scale (whole_glyphs.h).
+    bool drawsWhole = true;
 };
 
 // The families of the window's font, from the first candidate that draws evenly at the display scale `scale`

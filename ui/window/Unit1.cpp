@@ -19,6 +19,7 @@
 #include "ui/window/layout.h"
 #include "ui/window/memo_lines.h"
 #include "ui/shell/native.h"
+#include "ui/shell/whole_glyphs.h"
 #include "ui/window/setting_description.h"
 #include "ui/window/setting_rows.h"
 #include "ui/window/shortcuts.h"
@@ -147,6 +148,8 @@ void TForm1::ConfigureStatusBar() {
         statusFont.setPixelSize(systemFont.pixelSize());
     else
         statusFont.setPointSizeF(systemFont.pointSizeF());
+    // A system face whose letters come out cut at the display's scale gives way to the window's faces.
+    if (!DrawsWhole(statusFont, devicePixelRatioF())) statusFont.setFamilies(WindowFontFamilies());
     StatusBar1->setFont(statusFont);
     statusPanel_ = new QLabel(StatusBar1);
     statusPanel_->setObjectName(QStringLiteral("StatusBar1.Panel0"));

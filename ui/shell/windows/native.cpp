@@ -14,6 +14,7 @@
 
 #include "ui/shell/appearance.h"
 #include "ui/shell/frame_size.h"
+#include "ui/shell/whole_glyphs.h"
 
 // The file commands hold paths as UTF-8 and reach the system through its wide calls, so every path, in any
 // script, comes through whole; QFile::encodeName would give the ANSI code page.
@@ -46,12 +47,13 @@ namespace {
 
 // What the window's font needs to know of the face Qt resolves a family to. A family Qt does not have is
 // neither: Qt would draw it in its fallback face, which may be a serif one.
-FaceCandidate ResolvedFace(const QString& family) {
+FaceCandidate ResolvedFace(const QString& family, qreal scale) {
     if (!QFontDatabase::hasFamily(family)) return {family, false, false};
     QFont font(family);
     font.setPixelSize(11);
     const QString resolved = QFontInfo(font).family();
-    return {family, QFontDatabase::isSmoothlyScalable(resolved), QFontDatabase::pointSizes(resolved).contains(8)};
+    return {family, QFontDatabase::isSmoothlyScalable(resolved), QFontDatabase::pointSizes(resolved).contains(8),
+            DrawsWhole(font, scale)};
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ QStringList WindowFontFamilies() {
     for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                                   QStringLiteral("Tahoma"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
                                   QStringLiteral("Liberation Sans")})
-        candidates.push_back(ResolvedFace(family));
+        candidates.push_back(ResolvedFace(family, scale));
     return EvenFontFamilies(candidates, scale);
 }
 
