@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows checks that run at a display scale of Windows' other than 100 %. Wine takes the scale
 # from the prefix's registry (HKCU\Control Panel\Desktop, LogPixels: 96 dpi at 100 %, 144 at 150 %) and gives
 # every monitor that one scale, so each scale gets a copy of the prefix of its own: the copies can run side by
