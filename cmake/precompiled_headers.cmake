@@ -4,6 +4,9 @@
 # so nothing is shared that could differ): a unit of the window's tests then takes 4 s of CPU instead of 9.
 # The program's libraries go without: at -O2 -g their units gain less than loading the 200 MB header costs.
 # CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, which shows an include a source forgot.
+# Through a precompiled header GCC 12 reports its false -Warray-bounds inside std::string's operator+ (on
+# std::string(count, letter) + "text"), which it keeps quiet as a system header's otherwise: a source that
+# meets it goes without (SKIP_PRECOMPILE_HEADERS), as line_files_test.cpp and long_path_test.cpp do.
 set(PRISMVALE_STANDARD_HEADERS <algorithm> <functional> <optional> <string> <string_view> <vector>)
 set(PRISMVALE_QT_WIDGETS_HEADERS <QApplication> <QPainter> <QPlainTextEdit> <QString> <QTabWidget> <QWidget>)
 set(PRISMVALE_TEST_HEADERS <gtest/gtest.h>)
