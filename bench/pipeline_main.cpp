@@ -9,21 +9,9 @@
 #include <iostream>
 
 #include "files/file_commands.h"
+#include "relocated_platform.h"
 #include "settings/exceptions.h"
 #include "support/headless_file_window.h"
-
-namespace {
-
-class RelocatedPlatform : public SystemPlatform {
-public:
-    explicit RelocatedPlatform(std::string folder) : folder_(std::move(folder)) {}
-    std::string ExecutablePath() const override { return folder_ + "/prismvale"; }
-
-private:
-    std::string folder_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
