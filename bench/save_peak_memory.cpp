@@ -10,32 +10,18 @@
 #include <fstream>
 #include <iostream>
 
-#include "files/file_commands.h"
+#include "pipeline.h"
 #include "proc_status.h"
-#include "relocated_platform.h"
-#include "settings/exceptions.h"
-#include "support/headless_file_window.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: save_peak_memory <program-folder> <file.ini>\n";
         return 2;
     }
-    try {
-        const RelocatedPlatform platform(argv[1]);
-        HeadlessFileWindow window;
-        window.SetProgramFolder(std::string(argv[1]) + "/");
-        window.choices = {argv[2]};
-        LoadCommand(window, platform);
-        window.settings.CheckBox("Bloom").SetChecked(false);
-        std::ifstream file(argv[2], std::ios::binary | std::ios::ate);
-        const long long bytes = file.tellg();
-        const long long before = RestartPeak();
-        SaveCommand(window, platform);
-        std::printf("%lld %lld\n", bytes, StatusBytes("VmHWM") - before);
-    } catch (const Exception& e) {
-        std::cerr << "save_peak_memory: " << e.Message() << "\n";
-        return 1;
-    }
+    const long long bytes = std::ifstream(argv[2], std::ios::binary | std::ios::ate).tellg();
+    long long before = 0;
+    if (const int status = RunPipeline("save_peak_memory", argv[1], argv[2], [&] { before = RestartPeak(); }))
+        return status;
+    std::printf("%lld %lld\n", bytes, StatusBytes("VmHWM") - before);
     return 0;
 }
