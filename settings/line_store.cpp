@@ -8,7 +8,7 @@ void LineStore::Adopt(Bytes bytes) {
     LinePlaces places;
     places.Reserve(CountLineStarts(bytes.View()), bytes.Size());
     ForEachLine(bytes.View(), [&](std::size_t begin, std::size_t) { places.Append(begin); });
-    buffer_ = std::move(bytes);
+    buffer_ = std::make_shared<const Bytes>(std::move(bytes));
     places_ = std::move(places);
     apart_.clear();
 }
@@ -28,7 +28,7 @@ void LineStore::AdoptLines(const std::vector<std::string>& lines) {
         buffer.Room()[1] = '\n';
         buffer.Used(2);
     }
-    buffer_ = std::move(buffer);
+    buffer_ = std::make_shared<const Bytes>(std::move(buffer));
     places_ = std::move(places);
     apart_.clear();
 }
@@ -59,7 +59,7 @@ void LineStore::Replace(int index, std::string line) {
 
 void LineStore::Append(std::string line) {
     // Only the last line can be before it, and that one, if it is in the buffer, ends the buffer.
-    const std::uint64_t slot = NewSlot(std::move(line), buffer_.Size());
+    const std::uint64_t slot = NewSlot(std::move(line), Buffer().size());
     try {
         places_.Append(slot);
     } catch (...) {
@@ -81,7 +81,7 @@ void LineStore::Erase(int index) {
 }
 
 void LineStore::Clear() {
-    buffer_ = Bytes();
+    buffer_.reset();
     places_.Clear();
     apart_.clear();
 }
