@@ -72,23 +72,34 @@ TEST(LineStoreUnderFailingAllocator, AChangeIsMadeWholeOrNotAtAll) {
         for (const auto& c : cases) {
             LineStore expected = StoreWith(apartLines);
             c.change(expected);
-            for (long failing = 0; failing < 4; ++failing) {
-                LineStore store = StoreWith(apartLines);
-                const std::vector<std::string> before = LinesOf(store);
-                allocationsBeforeFailure = failing;
-                bool failed = false;
-                try {
-                    c.change(store);
-                } catch (const std::bad_alloc&) {
-                    failed = true;
+            // A copy of the store shares its places until the change, which copies them first.
+            for (long failing = 0; failing < 6; ++failing) {
+                for (const bool copied : {false, true}) {
+                    LineStore store = StoreWith(apartLines);
+                    const LineStore copy = copied ? store : LineStore();
+                    const std::vector<std::string> before = LinesOf(store);
+                    allocationsBeforeFailure = failing;
+                    bool failed = false;
+                    try {
+                        c.change(store);
+                    } catch (const std::bad_alloc&) {
+                        failed = true;
+                    }
+                    allocationsBeforeFailure = -1;
+                    const std::string where = std::string(c.what) + ", " + std::to_string(apartLines) +
+                                              " lines apart, allocation " + std::to_string(failing) + " failing" +
+                                              (copied ? ", with a copy" : "");
+                    EXPECT_EQ(LinesOf(store), failed ? before : LinesOf(expected)) << where;
+                    if (copied) {
+                        EXPECT_EQ(LinesOf(copy), before) << where;
+                    }
+                    // The store takes further changes as usual after the failure.
+                    store.Append("after");
+                    EXPECT_EQ(store.At(store.Count() - 1), "after") << where;
+                    if (copied) {
+                        EXPECT_EQ(LinesOf(copy), before) << where;
+                    }
                 }
-                allocationsBeforeFailure = -1;
-                const std::string where = std::string(c.what) + ", " + std::to_string(apartLines) +
-                                          " lines apart, allocation " + std::to_string(failing) + " failing";
-                EXPECT_EQ(LinesOf(store), failed ? before : LinesOf(expected)) << where;
-                // The store takes further changes as usual after the failure.
-                store.Append("after");
-                EXPECT_EQ(store.At(store.Count() - 1), "after") << where;
             }
         }
     }
