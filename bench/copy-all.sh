@@ -34,7 +34,7 @@ now_ns() { date +%s%N; }
 owner_is() {
   local targets
   targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null) || return 1
-  if [[ $1 == program ]]; then grep -qx text/plain <<<"$targets"; else ! grep -qx text/plain <<<"$targets"; fi
+  if grep -qx text/plain <<<"$targets"; then [[ $1 == program ]]; else [[ $1 != program ]]; fi
 }
 wait_owner() {
   local tries
