@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pane_font.h"
+#include "shown_pane.h"
 #include "ui/pane/text_pane.h"
 #include "ui/pane/windows1252.h"
 
@@ -49,10 +49,7 @@ const char16_t kFileText[] = u"[Engine]\nBloom=True\nName=\u20AC\u0081\u00E9\u20
 class CopyTest : public testing::Test {
 protected:
     void SetUp() override {
-        pane_.setFont(PaneFont());
-        pane_.resize(337, 377);
-        pane_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane_));
+        ASSERT_TRUE(ShowAsMemo1(pane_));
         pane_.setFocus();
         document_.SetText(kFile);
     }
