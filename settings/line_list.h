@@ -22,8 +22,9 @@ public:
     void Put(int index, std::string line);
     void Delete(int index);
     void Clear();
-    // Copies the other list's lines: their places, and the lines rewritten since they were read; the bytes
-    // they were read from are shared, not copied, and later changes to either list leave the other as it is.
+    // Copies the other list's lines at little cost: the bytes they were read from are shared, and so are the
+    // places of the lines until either list changes a line; only the lines rewritten since the reading are
+    // copied. Later changes to either list leave the other as it is.
     void Assign(const TStrings& other);
     // Takes the other list's lines over instead of copying them; the other list is left empty.
     void Assign(TStrings&& other);

@@ -37,8 +37,8 @@ void LineStore::AdoptLines(const std::vector<std::string>& lines) {
     Keep(std::move(buffer), std::move(places));
 }
 
-// Each change takes the memory it needs before it records anything, so that a failed allocation leaves the
-// lines as they were.
+// A change copies the places before it touches them, so a copy of the store never sees it; a failed copy
+// changes nothing.
 LinePlaces& LineStore::OwnPlaces() {
     if (!places_)
         places_ = std::make_shared<LinePlaces>();
@@ -47,6 +47,8 @@ LinePlaces& LineStore::OwnPlaces() {
     return *places_;
 }
 
+// Each change takes the memory it needs before it records anything, so that a failed allocation leaves the
+// lines as they were.
 std::uint64_t LineStore::NewSlot(std::string line, std::uint64_t follows) {
     apart_.push_back({std::move(line), follows});
     return (apart_.size() - 1) | LinePlaces::kApart;
