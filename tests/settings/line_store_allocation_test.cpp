@@ -15,8 +15,9 @@ namespace {
 
 // How many allocations succeed before one fails; negative: none fails.
 long allocationsBeforeFailure = -1;
-// Every allocation made, and the bytes the largest of them asked for.
-long allocationsMade = 0;
+// The allocations of a kilobyte or more (room for places or bytes, not the small holders that share them),
+// and the bytes the largest of them asked for.
+long roomsMade = 0;
 std::size_t largestAllocation = 0;
 
 }  // namespace
@@ -29,7 +30,7 @@ void* Allocate(std::size_t size) {
         throw std::bad_alloc();
     }
     if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
-    ++allocationsMade;
+    if (size >= 1024) ++roomsMade;
     largestAllocation = std::max(largestAllocation, size);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
@@ -78,23 +79,34 @@ TEST(LineStoreUnderFailingAllocator, AChangeIsMadeWholeOrNotAtAll) {
         for (const auto& c : cases) {
             LineStore expected = StoreWith(apartLines);
             c.change(expected);
-            for (long failing = 0; failing < 4; ++failing) {
-                LineStore store = StoreWith(apartLines);
-                const std::vector<std::string> before = LinesOf(store);
-                allocationsBeforeFailure = failing;
-                bool failed = false;
-                try {
-                    c.change(store);
-                } catch (const std::bad_alloc&) {
-                    failed = true;
+            // A copy of the store shares its places until the change, which copies them first.
+            for (long failing = 0; failing < 6; ++failing) {
+                for (const bool copied : {false, true}) {
+                    LineStore store = StoreWith(apartLines);
+                    const LineStore copy = copied ? store : LineStore();
+                    const std::vector<std::string> before = LinesOf(store);
+                    allocationsBeforeFailure = failing;
+                    bool failed = false;
+                    try {
+                        c.change(store);
+                    } catch (const std::bad_alloc&) {
+                        failed = true;
+                    }
+                    allocationsBeforeFailure = -1;
+                    const std::string where = std::string(c.what) + ", " + std::to_string(apartLines) +
+                                              " lines apart, allocation " + std::to_string(failing) + " failing" +
+                                              (copied ? ", with a copy" : "");
+                    EXPECT_EQ(LinesOf(store), failed ? before : LinesOf(expected)) << where;
+                    if (copied) {
+                        EXPECT_EQ(LinesOf(copy), before) << where;
+                    }
+                    // The store takes further changes as usual after the failure.
+                    store.Append("after");
+                    EXPECT_EQ(store.At(store.Count() - 1), "after") << where;
+                    if (copied) {
+                        EXPECT_EQ(LinesOf(copy), before) << where;
+                    }
                 }
-                allocationsBeforeFailure = -1;
-                const std::string where = std::string(c.what) + ", " + std::to_string(apartLines) +
-                                          " lines apart, allocation " + std::to_string(failing) + " failing";
-                EXPECT_EQ(LinesOf(store), failed ? before : LinesOf(expected)) << where;
-                // The store takes further changes as usual after the failure.
-                store.Append("after");
-                EXPECT_EQ(store.At(store.Count() - 1), "after") << where;
             }
         }
     }
@@ -120,10 +132,10 @@ TEST(LineStoreLoading, TakesRoomForThePlacesOnceWithoutGrowingIt) {
     for (const auto& c : cases) {
         Bytes bytes(c.bytes);
         LineStore store;
-        allocationsMade = 0;
+        roomsMade = 0;
         largestAllocation = 0;
         ASSERT_TRUE(store.Adopt(std::move(bytes)));
-        EXPECT_EQ(allocationsMade, 1) << c.what;
+        EXPECT_EQ(roomsMade, 1) << c.what;
         EXPECT_EQ(largestAllocation, c.bytes.size() * 4) << c.what << ": 4 bytes a line, for a line at every byte";
     }
 }
