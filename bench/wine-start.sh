@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Times the Windows build's start under Wine, each program up to its first painted window: the program with no
+# file beside an empty Qt window of the same build, in paired rounds (each round runs both, in turns first), with
+# Qt's windows platform on an Xvfb of its own. Wine's server is started once before the rounds and kept, so
+# Wine's own start costs both sides alike.
+#
+#   bench/wine-start.sh WINDOWS_BUILD ROUNDS OUTPUT
+#
+# WINDOWS_BUILD holds bench/windows/cold_start.exe and empty_window.exe. OUTPUT gets one line a round:
+# "empty_ms program_ms". Needs wine, xvfb-run and the prefix scripts/wine-env makes in WINDOWS_BUILD.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "$1" && pwd)
+rounds=$2
+output=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/prismvale-wine-start.XXXXXX")
+
+# The program starts from a folder of its own with no Options.ini and no UTEngine.ini: the start with no file.
+mkdir -p "$work/program"
+cp "$build/bench/windows/cold_start.exe" "$work/program/prismvale.exe"
+cp "$build/bench/windows/empty_window.exe" "$work/empty_window.exe"
+
+unset DISPLAY WAYLAND_DISPLAY
+# shellcheck source=scripts/wine-env
+source "$root/scripts/wine-env" "$build"
+trap 'wine_env_stop; rm -rf "$work"' EXIT
+# Qt's windows platform, drawing through Wine's X11 driver, not offscreen.
+unset WINEQT_QPA_PLATFORM
+
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work" "$rounds" >"$output" <<'ROUNDS'
+set -euo pipefail
+work=$1 rounds=$2
+cd "$work"
+# Milliseconds that one run of a Windows program takes, from the start of wine to its end.
+run_ms() {
+  local start end
+  start=$(date +%s%N)
+  wine "$1" </dev/null >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+# One run each before the rounds: the first start of a program reads its pages from the disk.
+run_ms empty_window.exe >/dev/null
+run_ms program/prismvale.exe >/dev/null
+for ((i = 0; i < rounds; i++)); do
+  if ((i % 2)); then
+    program=$(run_ms program/prismvale.exe) empty=$(run_ms empty_window.exe)
+  else
+    empty=$(run_ms empty_window.exe) program=$(run_ms program/prismvale.exe)
+  fi
+  echo "$empty $program"
+done
+ROUNDS
