@@ -7,7 +7,7 @@
 #   bench/wine-start.sh WINDOWS_BUILD ROUNDS OUTPUT
 #
 # WINDOWS_BUILD holds bench/windows/cold_start.exe and empty_window.exe. OUTPUT gets one line a round:
-# "empty_ms program_ms". Needs wine, xvfb-run and the prefix scripts/wine-env makes in WINDOWS_BUILD.
+# "empty_ms program_ms empty_cpu_ms program_cpu_ms", wall-clock time and the programs' processor time. Needs wine, xvfb-run and the prefix scripts/wine-env makes in WINDOWS_BUILD.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,7 +22,7 @@ cp "$build/bench/windows/cold_start.exe" "$work/program/prismvale.exe"
 cp "$build/bench/windows/empty_window.exe" "$work/empty_window.exe"
 
 unset DISPLAY WAYLAND_DISPLAY
-# shellcheck source=scripts/wine-env
+# shellcheck source=../scripts/wine-env
 source "$root/scripts/wine-env" "$build"
 trap 'wine_env_stop; rm -rf "$work"' EXIT
 # Qt's windows platform, drawing through Wine's X11 driver, not offscreen.
@@ -32,13 +32,17 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work" "$rounds" >"$out
 set -euo pipefail
 work=$1 rounds=$2
 cd "$work"
-# Milliseconds that one run of a Windows program takes, from the start of wine to its end.
+# One run of a Windows program, from the start of wine to its end: "wall_ms cpu_ms", the processor time of the
+# program's own process (Wine's server and desktop run apart and are not counted). A run that never ends fails
+# the rounds instead of waiting for ever.
 run_ms() {
-  local start end
-  start=$(date +%s%N)
-  wine "$1" </dev/null >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
+  local times wall user system
+  times=$({ TIMEFORMAT='%R %U %S'; time timeout 60 wine "$1" </dev/null >/dev/null 2>&1; } 2>&1) || {
+    echo "wine-start: $1 did not end by itself after its first paint" >&2
+    return 1
+  }
+  read -r wall user system <<<"$times"
+  awk -v w="$wall" -v u="$user" -v s="$system" 'BEGIN { printf "%d %d\n", w * 1000, (u + s) * 1000 }'
 }
 # One run each before the rounds: the first start of a program reads its pages from the disk.
 run_ms empty_window.exe >/dev/null
@@ -49,6 +53,8 @@ for ((i = 0; i < rounds; i++)); do
   else
     empty=$(run_ms empty_window.exe) program=$(run_ms program/prismvale.exe)
   fi
-  echo "$empty $program"
+  read -r empty_wall empty_cpu <<<"$empty"
+  read -r program_wall program_cpu <<<"$program"
+  echo "$empty_wall $program_wall $empty_cpu $program_cpu"
 done
 ROUNDS
