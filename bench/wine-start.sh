@@ -22,7 +22,7 @@ cp "$build/bench/windows/cold_start.exe" "$work/program/prismvale.exe"
 cp "$build/bench/windows/empty_window.exe" "$work/empty_window.exe"
 
 unset DISPLAY WAYLAND_DISPLAY
-# shellcheck source=../scripts/wine-env
+# shellcheck source=scripts/wine-env
 source "$root/scripts/wine-env" "$build"
 trap 'wine_env_stop; rm -rf "$work"' EXIT
 # Qt's windows platform, drawing through Wine's X11 driver, not offscreen.
