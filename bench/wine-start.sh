@@ -37,16 +37,20 @@ cd "$work"
 # the rounds instead of waiting for ever.
 run_ms() {
   local times wall user system
-  times=$({ TIMEFORMAT='%R %U %S'; time timeout 60 wine "$1" </dev/null >/dev/null 2>&1; } 2>&1) || {
+  times=$({ TIMEFORMAT='%R %U %S'; time timeout 30 wine "$1" </dev/null >/dev/null 2>&1; } 2>&1) || {
     echo "wine-start: $1 did not end by itself after its first paint" >&2
     return 1
   }
   read -r wall user system <<<"$times"
   awk -v w="$wall" -v u="$user" -v s="$system" 'BEGIN { printf "%d %d\n", w * 1000, (u + s) * 1000 }'
 }
-# One run each before the rounds: the first start of a program reads its pages from the disk.
-run_ms empty_window.exe >/dev/null
-run_ms program/prismvale.exe >/dev/null
+# Wine's first program on this display, then one run of each before the rounds: the first start of a program
+# reads its pages from the disk. Now and then the very first window Wine shows on a new display never gets its
+# first paint; that run is given up and made again.
+wine cmd /c exit </dev/null >/dev/null 2>&1
+for exe in empty_window.exe program/prismvale.exe; do
+  run_ms "$exe" 2>/dev/null >/dev/null || run_ms "$exe" >/dev/null
+done
 for ((i = 0; i < rounds; i++)); do
   if ((i % 2)); then
     program=$(run_ms program/prismvale.exe) empty=$(run_ms empty_window.exe)
