@@ -38,8 +38,9 @@ public:
     // Makes the lines those of the text, which the list keeps as it is: CR LF, a lone CR and a lone LF each
     // end one line, and a final break adds no empty line.
     void SetText(std::string_view text) { SetText(Bytes(text)); }
-    // As above, keeping the bytes themselves as the lines' store.
-    void SetText(Bytes text);
+    // As above, keeping the bytes themselves as the lines' store. With NulByte::IsNotText, a text holding a NUL
+    // is refused: false, and the lines stay as they were. The bytes are taken only when the lines are made.
+    bool SetText(Bytes&& text, NulByte nul = NulByte::IsData);
 
 protected:
     // Called after the change is made to the lines.

@@ -1,16 +1,34 @@
 #include "settings/line_store.h"
 
+#include <new>
 #include <utility>
 
-#include "settings/line_breaks.h"
+#include "settings/line_starts.h"
 
-void LineStore::Adopt(Bytes bytes) {
+namespace {
+
+// Room for a place at every byte, the most lines the bytes can hold, of which only the places found are ever
+// written: the pages of room never written take no memory, so the places fill in one block, never copied to a
+// larger one, and loading holds no more than the lines it ends with. Where even that room cannot be had, the
+// places grow as they are found.
+void ReserveForEveryByte(LinePlaces& places, std::size_t size) {
+    try {
+        places.Reserve(size, size);
+    } catch (const std::bad_alloc&) {
+        places.Reserve(0, size);
+    }
+}
+
+}  // namespace
+
+bool LineStore::Adopt(Bytes&& bytes, NulByte nul) {
     LinePlaces places;
-    places.Reserve(CountLineStarts(bytes.View()), bytes.Size());
-    ForEachLine(bytes.View(), [&](std::size_t begin, std::size_t) { places.Append(begin); });
+    ReserveForEveryByte(places, bytes.Size());
+    if (!ForEachLineStart(bytes.View(), nul, [&](std::size_t start) { places.Append(start); })) return false;
     buffer_ = std::move(bytes);
     places_ = std::move(places);
     apart_.clear();
+    return true;
 }
 
 void LineStore::AdoptLines(const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 
 #include "settings/bytes.h"
 #include "settings/line_places.h"
+#include "settings/nul_byte.h"
 
 // The lines of one text, stored once: the bytes as read stay whole in one buffer, with the place where every
 // line starts in it, and a line written since is held apart in a slot of its own. So loading copies no line,
@@ -30,8 +31,9 @@ public:
         return InBuffer(number, StartAfter(line));
     }
 
-    // Makes the lines those of bytes, which the store keeps as its buffer.
-    void Adopt(Bytes bytes);
+    // Makes the lines those of bytes, which the store keeps as its buffer. With NulByte::IsNotText, bytes holding
+    // a NUL are refused: false, and the lines stay as they were.
+    bool Adopt(Bytes&& bytes, NulByte nul = NulByte::IsData);
     // Makes these the lines, kept in a new buffer each followed by CR LF.
     void AdoptLines(const std::vector<std::string>& lines);
     // Each change is made whole or not at all: when memory runs out, the lines stay as they were.

@@ -2,6 +2,7 @@
 // allocation from the moment a case arms it, and every change must then leave the lines exactly as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -14,6 +15,9 @@ namespace {
 
 // How many allocations succeed before one fails; negative: none fails.
 long allocationsBeforeFailure = -1;
+// Every allocation made, and the bytes the largest of them asked for.
+long allocationsMade = 0;
+std::size_t largestAllocation = 0;
 
 }  // namespace
 
@@ -25,6 +29,8 @@ void* Allocate(std::size_t size) {
         throw std::bad_alloc();
     }
     if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+    ++allocationsMade;
+    largestAllocation = std::max(largestAllocation, size);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
@@ -91,6 +97,34 @@ TEST(LineStoreUnderFailingAllocator, AChangeIsMadeWholeOrNotAtAll) {
                 EXPECT_EQ(store.At(store.Count() - 1), "after") << where;
             }
         }
+    }
+}
+
+// Loading takes the room for the places of its lines once, for a line at every byte, and fills it: the places
+// are never copied into a larger block, which would hold them twice for a moment. Whatever ends the lines,
+// and however many there are for the bytes.
+TEST(LineStoreLoading, TakesRoomForThePlacesOnceWithoutGrowingIt) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"lines ended by CR LF", std::string(3000, 'x') + "\r\n" + std::string(3000, 'y')},
+        {"empty lines ended by a lone CR", std::string(5000, '\r')},
+        {"empty lines ended by a lone LF", std::string(5000, '\n')},
+        {"empty lines ended by LF CR", [] {
+             std::string bytes;
+             for (int i = 0; i < 2500; ++i) bytes += "\n\r";
+             return bytes;
+         }()},
+    };
+    for (const auto& c : cases) {
+        Bytes bytes(c.bytes);
+        LineStore store;
+        allocationsMade = 0;
+        largestAllocation = 0;
+        ASSERT_TRUE(store.Adopt(std::move(bytes)));
+        EXPECT_EQ(allocationsMade, 1) << c.what;
+        EXPECT_EQ(largestAllocation, c.bytes.size() * 4) << c.what << ": 4 bytes a line, for a line at every byte";
     }
 }
 
