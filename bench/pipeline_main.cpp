@@ -8,39 +8,12 @@
 
 #include <iostream>
 
-#include "files/file_commands.h"
-#include "settings/exceptions.h"
-#include "support/headless_file_window.h"
-
-namespace {
-
-class RelocatedPlatform : public SystemPlatform {
-public:
-    explicit RelocatedPlatform(std::string folder) : folder_(std::move(folder)) {}
-    std::string ExecutablePath() const override { return folder_ + "/prismvale"; }
-
-private:
-    std::string folder_;
-};
-
-}  // namespace
+#include "pipeline.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: prismvale-pipeline <program-folder> <file.ini>\n";
         return 2;
     }
-    try {
-        const RelocatedPlatform platform(argv[1]);
-        HeadlessFileWindow window;
-        window.SetProgramFolder(std::string(argv[1]) + "/");
-        window.choices = {argv[2]};
-        LoadCommand(window, platform);
-        window.settings.CheckBox("Bloom").SetChecked(false);
-        SaveCommand(window, platform);
-    } catch (const Exception& e) {
-        std::cerr << "prismvale-pipeline: " << e.Message() << "\n";
-        return 1;
-    }
-    return 0;
+    return RunPipeline("prismvale-pipeline", argv[1], argv[2]);
 }

@@ -1,5 +1,6 @@
 #include "files/line_files.h"
 
+#include <cstring>
 #include <new>
 
 #include "files/file_system.h"
@@ -85,7 +86,7 @@ std::string_view FileLinesSource::Next() {
         std::size_t got = 0;
         if (!file_.Read(room_.data(), room_.size(), got)) throw EFOpenError(path_);
         const std::string_view read(room_.data(), got);
-        if (read.find('\0') != std::string_view::npos) throw EFOpenError(path_, "not a text file");
+        if (read.find('\0') != std::string_view::npos) throw EFOpenError(path_, kNotATextFile);
         writer_.Append(read, piece_);
         if (got == 0) {
             writer_.Finish(piece_);
@@ -116,14 +117,19 @@ LinesSource LinesWithinMemory(const TStrings& lines, const std::string& path) {
 }  // namespace
 
 void LoadFromFile(TStrings& lines, const std::string& path) {
-    Bytes bytes = ReadFileBytes(path, NulByte::IsNotText);
+    // The NUL bytes that make the file no text are looked for in the same pass that finds where its lines start.
+    Bytes bytes = ReadFileBytes(path, NulByte::IsData);
     // The list keeps the bytes and finds the place of every line in them, which takes memory of its own; the
     // list is replaced only once every place is found.
+    bool text = false;
     try {
-        lines.SetText(std::move(bytes));
+        text = lines.SetText(std::move(bytes), NulByte::IsNotText);
     } catch (const std::bad_alloc&) {
+        // The bytes stay the caller's when the lines cannot be made; a file that is no text is told so first.
+        if (std::memchr(bytes.Data(), '\0', bytes.Size()) != nullptr) throw EFOpenError(path, kNotATextFile);
         throw EFOpenError(path, kNotEnoughMemory);
     }
+    if (!text) throw EFOpenError(path, kNotATextFile);
 }
 
 void SaveToFile(const TStrings& lines, const std::string& path, FileIo& io) {

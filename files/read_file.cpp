@@ -47,6 +47,6 @@ Bytes ReadFileBytes(const std::string& path, NulByte nul) {
     // A UTF-16 file, for one, is full of NUL bytes: its "lines" would be nonsense, and writing them back would
     // ruin it. One search, which runs at memory speed.
     if (nul == NulByte::IsNotText && std::memchr(bytes.Data(), '\0', bytes.Size()) != nullptr)
-        throw EFOpenError(path, "not a text file");
+        throw EFOpenError(path, kNotATextFile);
     return bytes;
 }

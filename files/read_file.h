@@ -3,15 +3,12 @@
 #include <string>
 
 #include "settings/bytes.h"
-
-// What a NUL byte in a file means to the one reading it.
-enum class NulByte {
-    IsData,     // a byte like any other: the bytes come back as they are
-    IsNotText,  // the file is not a text file: reading it fails
-};
+#include "settings/nul_byte.h"
 
 // The reason given when a file's text does not fit in memory.
 inline constexpr const char* kNotEnoughMemory = "not enough memory";
+// The reason given when a file read as text holds a NUL byte.
+inline constexpr const char* kNotATextFile = "not a text file";
 
 // The whole file's bytes, the one way the program reads a file. Only a regular file is read, and neither
 // opening nor reading it waits. Raises EFOpenError with path when the file cannot be opened or read (a folder

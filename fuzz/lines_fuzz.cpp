@@ -11,6 +11,7 @@
 #include "reference_text.h"
 #include "settings/line_breaks.h"
 #include "settings/line_list.h"
+#include "settings/line_starts.h"
 #include "support/lines_of.h"
 
 namespace {
@@ -34,12 +35,40 @@ std::string Normalised(std::string_view bytes) {
     return out;
 }
 
+std::vector<std::size_t> StartsOf(std::string_view bytes, NulByte nul) {
+    std::vector<std::size_t> starts;
+    ForEachLineStart(bytes, nul, [&](std::size_t start) { starts.push_back(start); });
+    return starts;
+}
+
+// The lines that start at these places: each runs to the next start, or the end, less the CR and LF there.
+std::vector<std::string> LinesAt(std::string_view bytes, const std::vector<std::size_t>& starts) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : bytes.size();
+        std::string line(bytes.substr(starts[i], end - starts[i]));
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // A text holding NUL is refused before it is ever split.
-    if (bytes.find('\0') != std::string_view::npos) return 0;
+    const bool hasNul = bytes.find('\0') != std::string_view::npos;
+    // The places found in the one pass that also looks for NUL bytes: with a NUL as data, they cut the bytes
+    // into the plain list's lines; a text that must hold no NUL is refused exactly when it holds one.
+    FUZZ_CHECK(LinesAt(bytes, StartsOf(bytes, NulByte::IsData)) == reference::SplitLines(bytes));
+    FUZZ_CHECK(ForEachLineStart(bytes, NulByte::IsNotText, [](std::size_t) {}) == !hasNul);
+    if (hasNul) {
+        TStringList kept;
+        kept.SetText("kept");
+        FUZZ_CHECK(!kept.SetText(Bytes(bytes), NulByte::IsNotText));
+        FUZZ_CHECK(LinesOf(kept) == std::vector<std::string>{"kept"});
+        return 0;
+    }
 
     TStringList list;
     list.SetText(std::string(bytes));

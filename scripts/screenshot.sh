@@ -5,7 +5,8 @@
 #   scripts/screenshot.sh [PROGRAM] [OUTPUT.png] [PAGE]
 #
 # PROGRAM defaults to build/prismvale, OUTPUT to docs/screenshot.png, PAGE (1 to 5, the page shown) to 1.
-# Needs: xvfb (xvfb-run), imagemagick (import, convert); xdotool for a PAGE other than 1.
+# Needs: xvfb (xvfb-run), imagemagick (import, convert), xdotool. QT_SCALE_FACTOR=1.5 in the environment
+# shows the window at 150 %.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -68,19 +69,26 @@ ResY=1024
 INI
 
 mkdir -p "$(dirname "$output")"
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work/app/prismvale" "$output" "$page" <<'SHOT'
+xvfb-run -a -s "-screen 0 2560x1600x24 -dpi 96" bash -s "$work/app/prismvale" "$output" "$page" <<'SHOT'
 set -euo pipefail
 program=$1 output=$2 page=$3
 # With no window manager the window's client area stands exactly where the program puts it.
-grab() { import -window root -crop 798x515+339+341 +repage "$1"; }
+# The window's client area, wherever the program put it and at whatever size its scale gives it
+# (QT_SCALE_FACTOR=1.5 shows the 150 % window).
+grab() {
+  local window
+  window=$(xdotool search --onlyvisible --name '^Prismvale$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+}
 cd /  # any working folder: the program finds Options.ini beside itself
 "$program" &
 pid=$!
 # Up once the area is no longer the black of the empty screen.
 up=
 for _ in $(seq 100); do
-  grab "$output"
-  if [ "$(convert "$output" -format '%[fx:mean>0.5]' info:)" = 1 ]; then up=1; break; fi
+  if grab "$output" && [ "$(convert "$output" -format '%[fx:mean>0.5]' info:)" = 1 ]; then up=1; break; fi
   sleep 0.1
 done
 if [ -z "$up" ]; then echo "the window did not come up" >&2; kill "$pid"; exit 1; fi

@@ -2,17 +2,8 @@
 
 #include <algorithm>
 
-// Counted by a search for each LF (memchr), which runs at memory speed: a byte-by-byte count took three times
-// as long as the whole split.
-std::size_t CountLineStarts(std::string_view bytes) {
-    std::size_t count = 1;
-    for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) ++count;
-    return count;
-}
-
 std::vector<LineSpan> SplitLineSpans(std::string_view bytes) {
     std::vector<LineSpan> lines;
-    lines.reserve(CountLineStarts(bytes));
     ForEachLine(bytes, [&](std::size_t begin, std::size_t size) { lines.push_back({begin, size}); });
     return lines;
 }

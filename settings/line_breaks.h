@@ -35,10 +35,6 @@ void ForEachLine(std::string_view bytes, Line line) {
     }
 }
 
-// How many lines bytes has, exactly for a text whose lines end with LF or CR LF, which is nearly all, and
-// fewer for others: a count for the room to keep.
-std::size_t CountLineStarts(std::string_view bytes);
-
 // The lines of bytes as ForEachLine finds them.
 std::vector<LineSpan> SplitLineSpans(std::string_view bytes);
 

@@ -58,10 +58,11 @@ void TStrings::SetLines(const std::vector<std::string>& lines) {
     LinesReplaced();
 }
 
-void TStrings::SetText(Bytes text) {
-    store_.Adopt(std::move(text));
+bool TStrings::SetText(Bytes&& text, NulByte nul) {
+    if (!store_.Adopt(std::move(text), nul)) return false;
     names_.Forget();
     LinesReplaced();
+    return true;
 }
 
 std::string TStrings::Text() const {

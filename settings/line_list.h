@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,16 @@ public:
     void Put(int index, std::string line);
     void Delete(int index);
     void Clear();
+    // Copies the other list's lines at little cost: the bytes they were read from are shared, and so are the
+    // places of the lines until either list changes a line; only the lines rewritten since the reading are
+    // copied. Later changes to either list leave the other as it is.
     void Assign(const TStrings& other);
     // Takes the other list's lines over instead of copying them; the other list is left empty.
     void Assign(TStrings&& other);
     void SetLines(const std::vector<std::string>& lines);
+    // The bytes the lines were read from, which every copy made by Assign shares; they go with the last list
+    // that holds them. Null when there are none.
+    const std::shared_ptr<const Bytes>& SharedBytes() const { return store_.SharedBuffer(); }
 
     // The first line of that name, or -1. Names found once are remembered, exactly, through every change.
     int IndexOfName(std::string_view name) const;
@@ -38,8 +45,9 @@ public:
     // Makes the lines those of the text, which the list keeps as it is: CR LF, a lone CR and a lone LF each
     // end one line, and a final break adds no empty line.
     void SetText(std::string_view text) { SetText(Bytes(text)); }
-    // As above, keeping the bytes themselves as the lines' store.
-    void SetText(Bytes text);
+    // As above, keeping the bytes themselves as the lines' store. With NulByte::IsNotText, a text holding a NUL
+    // is refused: false, and the lines stay as they were. The bytes are taken only when the lines are made.
+    bool SetText(Bytes&& text, NulByte nul = NulByte::IsData);
 
 protected:
     // Called after the change is made to the lines.

@@ -8,12 +8,9 @@ void LinePlaces::Set(std::size_t index, std::uint64_t place) {
         narrow_[index] = Narrow(place);
 }
 
-void LinePlaces::Append(std::uint64_t place) {
-    if (!wide_ && !FitsNarrow(place)) Widen();
-    if (wide_)
-        wide_places_.push_back(place);
-    else
-        narrow_.push_back(Narrow(place));
+void LinePlaces::AppendWide(std::uint64_t place) {
+    if (!wide_) Widen();
+    wide_places_.push_back(place);
 }
 
 void LinePlaces::Erase(std::size_t index) {

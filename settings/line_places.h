@@ -23,7 +23,13 @@ public:
     }
     // Each may take memory, and changes nothing when it cannot.
     void Set(std::size_t index, std::uint64_t place);
-    void Append(std::uint64_t place);
+    // Inline, as a load appends the place of every line of the file.
+    void Append(std::uint64_t place) {
+        if (!wide_ && FitsNarrow(place))
+            narrow_.push_back(Narrow(place));
+        else
+            AppendWide(place);
+    }
     void Erase(std::size_t index);
     // Makes room for count places in all, each under limit.
     void Reserve(std::size_t count, std::uint64_t limit);
@@ -40,6 +46,7 @@ private:
     }
     // Moves to 8 bytes a place.
     void Widen();
+    void AppendWide(std::uint64_t place);
 
     bool wide_ = false;
     std::vector<std::uint32_t> narrow_;

@@ -1,15 +1,40 @@
 #include "settings/line_store.h"
 
+#include <new>
 #include <utility>
 
-#include "settings/line_breaks.h"
+#include "settings/line_starts.h"
 
-void LineStore::Adopt(Bytes bytes) {
+namespace {
+
+// Room for a place at every byte, the most lines the bytes can hold, of which only the places found are ever
+// written: the pages of room never written take no memory, so the places fill in one block, never copied to a
+// larger one, and loading holds no more than the lines it ends with. Where even that room cannot be had, the
+// places grow as they are found.
+void ReserveForEveryByte(LinePlaces& places, std::size_t size) {
+    try {
+        places.Reserve(size, size);
+    } catch (const std::bad_alloc&) {
+        places.Reserve(0, size);
+    }
+}
+
+}  // namespace
+
+bool LineStore::Adopt(Bytes&& bytes, NulByte nul) {
     LinePlaces places;
-    places.Reserve(CountLineStarts(bytes.View()), bytes.Size());
-    ForEachLine(bytes.View(), [&](std::size_t begin, std::size_t) { places.Append(begin); });
-    buffer_ = std::move(bytes);
-    places_ = std::move(places);
+    ReserveForEveryByte(places, bytes.Size());
+    if (!ForEachLineStart(bytes.View(), nul, [&](std::size_t start) { places.Append(start); })) return false;
+    Keep(std::move(bytes), std::move(places));
+    return true;
+}
+
+// Both are shared before either is kept, so that a failed allocation leaves the lines as they were, and the
+// bytes still the caller's.
+void LineStore::Keep(Bytes&& buffer, LinePlaces places) {
+    auto sharedPlaces = std::make_shared<LinePlaces>(std::move(places));
+    buffer_ = std::make_shared<const Bytes>(std::move(buffer));
+    places_ = std::move(sharedPlaces);
     apart_.clear();
 }
 
@@ -28,9 +53,17 @@ void LineStore::AdoptLines(const std::vector<std::string>& lines) {
         buffer.Room()[1] = '\n';
         buffer.Used(2);
     }
-    buffer_ = std::move(buffer);
-    places_ = std::move(places);
-    apart_.clear();
+    Keep(std::move(buffer), std::move(places));
+}
+
+// A change copies the places before it touches them, so a copy of the store never sees it; a failed copy
+// changes nothing.
+LinePlaces& LineStore::OwnPlaces() {
+    if (!places_)
+        places_ = std::make_shared<LinePlaces>();
+    else if (places_.use_count() > 1)
+        places_ = std::make_shared<LinePlaces>(*places_);
+    return *places_;
 }
 
 // Each change takes the memory it needs before it records anything, so that a failed allocation leaves the
@@ -42,7 +75,8 @@ std::uint64_t LineStore::NewSlot(std::string line, std::uint64_t follows) {
 
 void LineStore::Replace(int index, std::string line) {
     const auto at = static_cast<std::size_t>(index);
-    const std::uint64_t place = places_.Get(at);
+    LinePlaces& places = OwnPlaces();
+    const std::uint64_t place = places.Get(at);
     // A slot is its own: rewriting it again takes no new one.
     if (place & LinePlaces::kApart) {
         apart_[place & LinePlaces::kNumber].line = std::move(line);
@@ -50,7 +84,7 @@ void LineStore::Replace(int index, std::string line) {
     }
     const std::uint64_t slot = NewSlot(std::move(line), place & LinePlaces::kNumber);
     try {
-        places_.Set(at, slot);
+        places.Set(at, slot);
     } catch (...) {
         apart_.pop_back();
         throw;
@@ -58,10 +92,11 @@ void LineStore::Replace(int index, std::string line) {
 }
 
 void LineStore::Append(std::string line) {
+    LinePlaces& places = OwnPlaces();
     // Only the last line can be before it, and that one, if it is in the buffer, ends the buffer.
-    const std::uint64_t slot = NewSlot(std::move(line), buffer_.Size());
+    const std::uint64_t slot = NewSlot(std::move(line), Buffer().size());
     try {
-        places_.Append(slot);
+        places.Append(slot);
     } catch (...) {
         apart_.pop_back();
         throw;
@@ -70,18 +105,19 @@ void LineStore::Append(std::string line) {
 
 void LineStore::Erase(int index) {
     const auto at = static_cast<std::size_t>(index);
+    LinePlaces& places = OwnPlaces();
     // The line before, if it is in the buffer, would end where the line after starts: it is marked to end at its
     // first break instead, which takes no memory.
-    if (at > 0 && !(places_.Get(at - 1) & LinePlaces::kApart))
-        places_.Set(at - 1, places_.Get(at - 1) | LinePlaces::kEndsAtBreak);
-    const std::uint64_t place = places_.Get(at);
+    if (at > 0 && !(places.Get(at - 1) & LinePlaces::kApart))
+        places.Set(at - 1, places.Get(at - 1) | LinePlaces::kEndsAtBreak);
+    const std::uint64_t place = places.Get(at);
     // The slot stays, empty, so that no other line's slot number changes.
     if (place & LinePlaces::kApart) std::string().swap(apart_[place & LinePlaces::kNumber].line);
-    places_.Erase(at);
+    places.Erase(at);
 }
 
 void LineStore::Clear() {
-    buffer_ = Bytes();
-    places_.Clear();
+    buffer_.reset();
+    places_.reset();
     apart_.clear();
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pane_font.h"
+#include "shown_pane.h"
 #include "ui/pane/text_pane.h"
 #include "ui/pane/text_pane_accessible.h"
 
@@ -20,10 +20,7 @@ namespace {
 class PaneAccessibilityTest : public testing::Test {
 protected:
     void SetUp() override {
-        pane_.setFont(PaneFont());
-        pane_.resize(337, 377);
-        pane_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane_));
+        ASSERT_TRUE(ShowAsMemo1(pane_));
         pane_.Lines().SetLines({"[Engine]", "Bloom=True ;note", "x=\xE9"});  // "[Engine]\nBloom=True ;note\nx=é"
         text_ = QAccessible::queryAccessibleInterface(&pane_)->textInterface();
         ASSERT_NE(text_, nullptr);

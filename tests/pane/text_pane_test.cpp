@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "pane_font.h"
+#include "shown_pane.h"
 #include "support/lines_of.h"
 #include "support/paint_counter.h"
 #include "ui/pane/primary_selection.h"
@@ -38,12 +39,9 @@ Lines Numbered(int count) {
 class TextPaneTest : public testing::Test {
 protected:
     void SetUp() override {
-        pane_.setFont(PaneFont());
-        pane_.resize(337, 377);
         pane_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         pane_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        pane_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane_));
+        ASSERT_TRUE(ShowAsMemo1(pane_));
     }
     void Show(const Lines& lines) {
         pane_.Lines().SetLines(lines);

@@ -257,6 +257,52 @@ TEST(Store, ACopyAndItsOriginalChangeApart) {
     EXPECT_EQ(LinesOf(copy), (Lines{"a=4", "b=5"}));
 }
 
+// A copy shares the bytes read and the places of the lines, which is what lets the clipboard hold the text as it
+// was copied at no cost; every kind of change on either side stays on that side, and the bytes live as long as
+// one side holds them.
+TEST(Store, ACopySharesTheBytesAndEachChangeStaysOnItsSide) {
+    const struct {
+        const char* what;
+        void (*change)(TStrings& lines);
+    } changes[] = {
+        {"a line read rewritten", [](TStrings& l) { l.Put(1, "b=9"); }},
+        {"a line added", [](TStrings& l) { l.Add("d=4"); }},
+        {"the line after one read deleted", [](TStrings& l) { l.Delete(2); }},
+        {"the first line deleted", [](TStrings& l) { l.Delete(0); }},
+        {"a value set", [](TStrings& l) { l.SetValues("c", "7"); }},
+        {"other bytes read", [](TStrings& l) { l.SetText(std::string_view("x=1\n")); }},
+        {"other lines set", [](TStrings& l) { l.SetLines({"y=2"}); }},
+        {"cleared", [](TStrings& l) { l.Clear(); }},
+    };
+    const Lines read = {"a=1", "b=2", "c=3"};
+    for (const auto& c : changes) {
+        for (const bool onTheCopy : {false, true}) {
+            TStringList original = ListOfText("a=1\r\nb=2\nc=3\r\n");
+            TStringList copy;
+            copy.Assign(original);
+            ASSERT_EQ(copy.SharedBytes(), original.SharedBytes()) << c.what;
+            ASSERT_EQ(copy.Strings(0).data(), original.Strings(0).data()) << "the copy reads the same bytes";
+            const std::weak_ptr<const Bytes> bytes = original.SharedBytes();
+            TStringList& changed = onTheCopy ? copy : original;
+            const TStringList& kept = onTheCopy ? original : copy;
+            c.change(changed);
+            EXPECT_EQ(LinesOf(kept), read) << c.what << (onTheCopy ? ", on the copy" : ", on the original");
+            changed.Clear();
+            EXPECT_FALSE(bytes.expired()) << c.what;
+            EXPECT_EQ(LinesOf(kept), read) << c.what;
+        }
+    }
+    TStringList original = ListOfText("a=1\r\n");
+    const std::weak_ptr<const Bytes> bytes = original.SharedBytes();
+    {
+        TStringList copy;
+        copy.Assign(original);
+        original.Clear();
+        EXPECT_EQ(LinesOf(copy), Lines{"a=1"});
+    }
+    EXPECT_TRUE(bytes.expired()) << "the last list holding the bytes let them go";
+}
+
 // The first line whose name is name, by a plain scan: the reference for the remembered lookups.
 int FirstNamed(const Lines& lines, const std::string& name) {
     const auto lower = [](std::string text) {

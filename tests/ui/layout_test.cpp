@@ -366,7 +366,8 @@ TEST_F(LayoutTest, CaptionsAreDrawnWithTheirLettersWhole) {
     }
 }
 
-// The window's face: the first candidate that draws evenly at the display scale, the later ones its fallbacks.
+// The window's face: the first candidate that draws evenly at the display scale, the later ones its fallbacks,
+// named without being looked at (looking draws letters).
 TEST(EvenFontFamilies, TheFirstFaceThatDrawsEvenlyAtTheScale) {
     const FaceCandidate bitmap{"MS Sans Serif", false, true};
     const FaceCandidate scalable{"MS Sans Serif", true, false};
@@ -380,21 +381,31 @@ TEST(EvenFontFamilies, TheFirstFaceThatDrawsEvenlyAtTheScale) {
         std::vector<FaceCandidate> candidates;
         qreal scale;
         QStringList expected;
+        int looked;  // how many candidates were looked at
     } cases[] = {
-        {{bitmap, tahoma, ui}, 1.0, {"MS Sans Serif", "Tahoma", "Segoe UI"}},  // 100 %: the bitmap as made
-        {{bitmap, tahoma, ui}, 1.25, {"Tahoma", "Segoe UI"}},                  // scaled, a bitmap face breaks
-        {{bitmap, tahoma, ui}, 2.0, {"Tahoma", "Segoe UI"}},
-        {{scalable, tahoma, ui}, 1.5, {"MS Sans Serif", "Tahoma", "Segoe UI"}},
-        {{missingSize, tahoma, ui}, 1.0, {"Tahoma", "Segoe UI"}},              // no 8-point size to draw
-        {{bitmap, bitmapTahoma, ui}, 1.75, {"Segoe UI"}},
-        {{bitmap, tahoma, {"Tahoma", true, false}}, 1.5, {"Tahoma"}},        // Wine: the UI face is Tahoma
-        {{bitmap, bitmapTahoma}, 1.5, {"MS Sans Serif", "Tahoma"}},            // none even: all of them
-        {{bitmap, cutTahoma, ui}, 1.5, {"Segoe UI"}},                          // letters drawn cut at the scale
-        {{bitmap, cutTahoma, cutTahoma, liberation}, 1.5, {"Liberation Sans"}},
+        {{bitmap, tahoma, ui}, 1.0, {"MS Sans Serif", "Tahoma", "Segoe UI"}, 1},  // 100 %: the bitmap as made
+        {{bitmap, tahoma, ui}, 1.25, {"Tahoma", "Segoe UI"}, 2},                  // scaled, a bitmap face breaks
+        {{bitmap, tahoma, ui}, 2.0, {"Tahoma", "Segoe UI"}, 2},
+        {{scalable, tahoma, ui}, 1.5, {"MS Sans Serif", "Tahoma", "Segoe UI"}, 1},
+        {{missingSize, tahoma, ui}, 1.0, {"Tahoma", "Segoe UI"}, 2},              // no 8-point size to draw
+        {{bitmap, bitmapTahoma, ui}, 1.75, {"Segoe UI"}, 3},
+        {{bitmap, tahoma, {"Tahoma", true, false}}, 1.5, {"Tahoma"}, 2},        // Wine: the UI face is Tahoma
+        {{bitmap, bitmapTahoma}, 1.5, {"MS Sans Serif", "Tahoma"}, 2},            // none even: all of them
+        {{bitmap, cutTahoma, ui}, 1.5, {"Segoe UI"}, 3},                          // letters drawn cut at the scale
+        {{bitmap, cutTahoma, cutTahoma, liberation}, 1.5, {"Liberation Sans"}, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.expected.join(',').toStdString() << " at " << c.scale);
-        EXPECT_EQ(EvenFontFamilies(c.candidates, c.scale), c.expected);
+        QStringList names;
+        for (const FaceCandidate& face : c.candidates) names.append(face.family);
+        int looked = 0;
+        const auto resolve = [&](const QString& family) {
+            ++looked;
+            return *std::find_if(c.candidates.begin(), c.candidates.end(),
+                                 [&](const FaceCandidate& face) { return face.family == family; });
+        };
+        EXPECT_EQ(EvenFontFamilies(names, c.scale, resolve), c.expected);
+        EXPECT_EQ(looked, c.looked);
     }
 }
 

@@ -1,6 +1,9 @@
 // Memo1 in the window: what a setting's control repaints of it, and the wait while a chosen file is read.
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
+#include <QMimeData>
+#include <QTest>
 
 #include <optional>
 
@@ -60,6 +63,34 @@ TEST_F(WindowPaneTest, TheDocumentIsTheWindowsOwnAndMemo1ShowsIt) {
     const std::string rewritten(form_->Document().Strings(1));
     EXPECT_NE(rewritten, read);
     EXPECT_EQ(PaneLine(1).toStdString(), rewritten);
+}
+
+// What Memo1 copied is what is pasted: neither a setting's rewrite of a copied line nor a load of another file
+// reaches the clipboard.
+TEST_F(WindowPaneTest, WhatMemo1CopiedStaysThroughARewriteAndALoad) {
+    Read(GoodSettings());
+    Activate();
+    form_->Memo1->setFocus();
+    QTest::keyClick(form_->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form_->Memo1, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = form_->Memo1->toPlainText();
+    const std::string bloom = LineOf("Bloom");
+    ASSERT_TRUE(copied.contains(QString::fromStdString(bloom)));
+    auto expectCopied = [&](const char* after) {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr) << after;
+        EXPECT_EQ(data->text(), copied) << after;
+        EXPECT_EQ(data->data(QStringLiteral("text/plain")), copied.toUtf8()) << after;
+    };
+    expectCopied("copied");
+    ShowPageOf(form_->ckbx_Bloom);
+    form_->ckbx_Bloom->click();
+    ASSERT_NE(LineOf("Bloom"), bloom);
+    expectCopied("Bloom unticked");
+    form_->ShowDocument("/games/UTEngine.ini", ListOf({"[SystemSettings]", "Bloom=False"}), "shown");
+    ASSERT_EQ(form_->Memo1->toPlainText(), "[SystemSettings]\nBloom=False");
+    expectCopied("another file loaded");
+    QApplication::clipboard()->clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/pane/primary_selection.h"
 
 #include "ui/pane/pane_text.h"
+#include "ui/pane/text_between.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ bool PrimarySelection::hasFormat(const QString& mimeType) const { return mimeTyp
 
 QVariant PrimarySelection::retrieveData(const QString& mimeType, QMetaType type) const {
     if (mimeType != kPlainText || !widget_) return {};
-    const QString text = pane_.TextBetween(from_, to_);
-    if (type.id() == QMetaType::QByteArray) return text.toUtf8();
-    return text;
+    if (type.id() == QMetaType::QByteArray) return Utf8Between(pane_.Lines(), from_, to_);
+    return pane_.TextBetween(from_, to_);
 }

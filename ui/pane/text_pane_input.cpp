@@ -8,11 +8,12 @@
 
 #include <algorithm>
 
+#include "ui/pane/copied_text.h"
 #include "ui/pane/pane_words.h"
 #include "ui/pane/primary_selection.h"
+#include "ui/pane/text_between.h"
 #include "ui/pane/text_pane.h"
 #include "ui/pane/text_pane_accessible.h"
-#include "ui/pane/windows1252.h"
 
 namespace {
 
@@ -99,27 +100,13 @@ void TextPane::selectAll() {
     OfferPrimarySelection();
 }
 
-QString TextPane::TextBetween(TextPosition a, TextPosition b) const {
-    if (Lines().Count() == 0) return {};
-    const auto [from, to] = Ordered(Clamped(Lines(), a), Clamped(Lines(), b));
-    qsizetype size = 0;
-    for (int line = from.line; line <= to.line; ++line) size += LineLength(Lines(), line) + 1;
-    QString text;
-    text.reserve(size);
-    for (int line = from.line; line <= to.line; ++line) {
-        const std::string_view bytes = Lines().Strings(line);
-        const std::size_t start = line == from.line ? static_cast<std::size_t>(from.column) : 0;
-        const std::size_t end = line == to.line ? static_cast<std::size_t>(to.column) : bytes.size();
-        if (line > from.line) text += QLatin1Char('\n');
-        text += DecodeWindows1252(bytes.substr(start, end - start));
-    }
-    return text;
-}
+QString TextPane::TextBetween(TextPosition a, TextPosition b) const { return ::TextBetween(Lines(), a, b); }
 
 QString TextPane::SelectedText() const { return TextBetween(anchor_, caret_); }
 
+// The clipboard gets the lines as they are now, sharing their bytes, and makes the text when it is pasted.
 void TextPane::copy() const {
-    if (HasSelection()) QGuiApplication::clipboard()->setText(SelectedText());
+    if (HasSelection()) QGuiApplication::clipboard()->setMimeData(new CopiedText(Lines(), anchor_, caret_));
 }
 
 // Where the system has a primary selection (X11), the selected text becomes it, made only when pasted.

@@ -1,6 +1,8 @@
 #include "ui/pane/windows1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -21,18 +23,84 @@ constexpr std::array<char16_t, 256> MakeTable() {
 
 constexpr std::array<char16_t, 256> kTable = MakeTable();
 
-QChar* DecodeInto(QChar* out, std::string_view bytes) {
+// A byte's character in UTF-8: every character of the code page is under U+10000, so three bytes at most.
+struct Utf8Char {
+    std::uint8_t size;
+    std::array<char, 3> bytes;
+};
+
+constexpr Utf8Char ToUtf8(char16_t unit) {
+    if (unit < 0x80) return {1, {static_cast<char>(unit), 0, 0}};
+    if (unit < 0x800)
+        return {2, {static_cast<char>(0xC0 | (unit >> 6)), static_cast<char>(0x80 | (unit & 0x3F)), 0}};
+    return {3,
+            {static_cast<char>(0xE0 | (unit >> 12)), static_cast<char>(0x80 | ((unit >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (unit & 0x3F))}};
+}
+
+constexpr std::array<Utf8Char, 256> MakeUtf8Table() {
+    std::array<Utf8Char, 256> table{};
+    for (std::size_t byte = 0; byte < 256; ++byte) table[byte] = ToUtf8(kTable[byte]);
+    return table;
+}
+
+constexpr std::array<Utf8Char, 256> kUtf8 = MakeUtf8Table();
+
+// Most of an ini file is ASCII, which UTF-8 keeps as it is: eight bytes at a time are looked at together.
+constexpr std::size_t kWord = 8;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+bool AllAscii(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, kWord);
+    return (word & kHighBits) == 0;
+}
+
+}  // namespace
+
+QChar* DecodeWindows1252Into(QChar* out, std::string_view bytes) {
     for (const char byte : bytes) *out++ = QChar(kTable[static_cast<unsigned char>(byte)]);
     return out;
 }
 
-}  // namespace
+std::size_t Utf8SizeOfWindows1252(std::string_view bytes) {
+    std::size_t size = 0;
+    std::size_t at = 0;
+    for (; at + kWord <= bytes.size(); at += kWord) {
+        if (AllAscii(bytes.data() + at)) {
+            size += kWord;
+            continue;
+        }
+        for (std::size_t i = at; i < at + kWord; ++i) size += kUtf8[static_cast<unsigned char>(bytes[i])].size;
+    }
+    for (; at < bytes.size(); ++at) size += kUtf8[static_cast<unsigned char>(bytes[at])].size;
+    return size;
+}
+
+char* EncodeWindows1252AsUtf8(char* out, std::string_view bytes) {
+    std::size_t at = 0;
+    auto encodeOne = [&out](char byte) {
+        const Utf8Char& utf8 = kUtf8[static_cast<unsigned char>(byte)];
+        std::memcpy(out, utf8.bytes.data(), utf8.size);
+        out += utf8.size;
+    };
+    for (; at + kWord <= bytes.size(); at += kWord) {
+        if (AllAscii(bytes.data() + at)) {
+            std::memcpy(out, bytes.data() + at, kWord);
+            out += kWord;
+            continue;
+        }
+        for (std::size_t i = at; i < at + kWord; ++i) encodeOne(bytes[i]);
+    }
+    for (; at < bytes.size(); ++at) encodeOne(bytes[at]);
+    return out;
+}
 
 QChar DecodeWindows1252(unsigned char byte) { return QChar(kTable[byte]); }
 
 QString DecodeWindows1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    DecodeInto(text.data(), bytes);
+    DecodeWindows1252Into(text.data(), bytes);
     return text;
 }
 
@@ -43,7 +111,7 @@ QString DecodeWindows1252Lines(const TStrings& lines) {
     QChar* out = text.data();
     for (int i = 0; i < lines.Count(); ++i) {
         if (i > 0) *out++ = QLatin1Char('\n');
-        out = DecodeInto(out, lines.Strings(i));
+        out = DecodeWindows1252Into(out, lines.Strings(i));
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 
 #include "settings/line_list.h"
@@ -15,6 +16,13 @@ QChar DecodeWindows1252(unsigned char byte);
 
 // One line's bytes as text.
 QString DecodeWindows1252(std::string_view bytes);
+// Decodes bytes into out, which has room for one character a byte; where the characters end.
+QChar* DecodeWindows1252Into(QChar* out, std::string_view bytes);
+
+// The same characters in UTF-8, written straight from the bytes with no text between: the size they take, and
+// the writing into out, which has room for that size; where they end.
+std::size_t Utf8SizeOfWindows1252(std::string_view bytes);
+char* EncodeWindows1252AsUtf8(char* out, std::string_view bytes);
 
 // Every line, joined by '\n' into one text: the whole document in one allocation.
 QString DecodeWindows1252Lines(const TStrings& lines);

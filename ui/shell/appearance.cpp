@@ -27,6 +27,10 @@ QStyle* CreateStyle(const QString& name) {
     return QStyleFactory::create(QStringLiteral("Fusion"));
 }
 
+bool DrawsEvenly(const FaceCandidate& face, qreal scale) {
+    return face.drawsWhole && (face.smoothlyScalable || (face.bitmapAtDesignSize && qFuzzyCompare(scale, 1.0)));
+}
+
 }  // namespace
 
 QString AskedStyle(const QStringList& arguments, const QString& overrideVariable) {
@@ -57,16 +61,16 @@ void PrismvaleStyle::drawControl(ControlElement element, const QStyleOption* opt
     }
 }
 
-QStringList EvenFontFamilies(const std::vector<FaceCandidate>& candidates, qreal scale) {
+QStringList EvenFontFamilies(const QStringList& candidates, qreal scale, const FaceResolver& resolve) {
     QStringList families;
-    for (const FaceCandidate& face : candidates) {
-        const bool even =
-            face.drawsWhole && (face.smoothlyScalable || (face.bitmapAtDesignSize && qFuzzyCompare(scale, 1.0)));
-        if ((even || !families.isEmpty()) && !families.contains(face.family)) families.append(face.family);
+    for (const QString& family : candidates) {
+        if (families.isEmpty() && !DrawsEvenly(resolve(family), scale)) continue;
+        if (!families.contains(family)) families.append(family);
     }
-    if (families.isEmpty())
-        for (const FaceCandidate& face : candidates)
-            if (!families.contains(face.family)) families.append(face.family);
+    if (families.isEmpty()) {
+        families = candidates;
+        families.removeDuplicates();
+    }
     return families;
 }
 

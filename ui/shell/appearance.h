@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QApplication;
@@ -42,10 +43,14 @@ struct FaceCandidate {
     bool drawsWhole = true;
 };
 
-// The families of the window's font, from the first candidate that draws evenly at the display scale `scale`
+// What is known of a family once its face is looked at; looking draws letters, so it is done only as needed.
+using FaceResolver = std::function<FaceCandidate(const QString& family)>;
+
+// The families of the window's font, from the first of `candidates` that draws evenly at the display scale `scale`
 // (1 at 100 %) on, the later ones as Qt's fallbacks: a scalable face at any scale, a bitmap face only at 100 %,
-// where its 8-point size is drawn as it was made. All of them where none does.
-QStringList EvenFontFamilies(const std::vector<FaceCandidate>& candidates, qreal scale);
+// where its 8-point size is drawn as it was made. All of them where none does. The faces after the first even one
+// are named, never looked at.
+QStringList EvenFontFamilies(const QStringList& candidates, qreal scale, const FaceResolver& resolve);
 
 // The window's font: 8 points (11 pixels) in the faces of WindowFontFamilies(), "MS Sans Serif" or its near
 // faces.

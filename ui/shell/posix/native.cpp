@@ -1,6 +1,7 @@
 #include "ui/shell/native.h"
 
 #include <QFile>
+#include <QFontDatabase>
 
 // File names are bytes in the locale's encoding, which Qt's own file calls use too.
 QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -32,10 +33,20 @@ std::string ArgumentPath(int argc, char** argv, const QString& text) {
 
 QString SystemStyleName() { return QStringLiteral("Fusion"); }
 
-// A family list, not a look-up in the font listing: listing every installed font slows the start, and Qt falls
-// back to the second face by itself where the first is missing. "Liberation Sans" (Debian's fonts-liberation2)
-// has the design face's metrics.
-QStringList WindowFontFamilies() { return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}; }
+// "MS Sans Serif" where it is installed, else "Liberation Sans" (Debian's fonts-liberation2), which has the design
+// face's metrics. Only the faces the font listing holds are named (the listing is made for the first text anyway):
+// for a missing first face Qt would rank every installed font as its stand-in before it tried the second. Where
+// neither is there, both, so Qt's stand-ins stay those for "MS Sans Serif".
+QStringList WindowFontFamilies() {
+    const QStringList design = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+    QStringList installed = QFontDatabase::families();
+    // A family made by several foundries is listed once for each as "Family [Foundry]".
+    for (QString& family : installed) family = family.section(QStringLiteral(" ["), 0, 0);
+    QStringList present;
+    for (const QString& family : design)
+        if (installed.contains(family, Qt::CaseInsensitive)) present.append(family);
+    return present.isEmpty() ? design : present;
+}
 
 void UseFixedSingleBorder(QWidget&) {}
 

@@ -65,12 +65,10 @@ FaceCandidate ResolvedFace(const QString& family, qreal scale) {
 QStringList WindowFontFamilies() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = screen ? screen->devicePixelRatio() : 1;
-    std::vector<FaceCandidate> candidates;
-    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                                  QStringLiteral("Tahoma"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
-                                  QStringLiteral("Liberation Sans")})
-        candidates.push_back(ResolvedFace(family, scale));
-    return EvenFontFamilies(candidates, scale);
+    const QStringList candidates = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                    QStringLiteral("Tahoma"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
+                                    QStringLiteral("Liberation Sans")};
+    return EvenFontFamilies(candidates, scale, [scale](const QString& family) { return ResolvedFace(family, scale); });
 }
 
 namespace {

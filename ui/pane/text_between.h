@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "settings/line_list.h"
+#include "ui/pane/text_position.h"
+
+// The text between two positions of the lines, in either order and clamped to the lines, with the lines joined
+// by "\n": as the pane shows it, and in UTF-8 for whoever asks for bytes. Each is made in one allocation of
+// its exact size, straight from the lines' bytes.
+QString TextBetween(const TStrings& lines, TextPosition a, TextPosition b);
+QByteArray Utf8Between(const TStrings& lines, TextPosition a, TextPosition b);
