@@ -15,8 +15,13 @@ build=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "setup-program: $*" >&2; exit 1; }
 
-(cd "$build" && "$cpack" -G NSIS --config CPackConfig.cmake >/dev/null)
+# One that scripts/windows-build made from this build's program is tried as it is (CI makes it once); else cpack
+# makes it.
 setup=$(echo "$build"/prismvale-*-windows-x86_64-setup.exe)
+if [[ ! $setup -nt $build/prismvale.exe ]]; then
+  (cd "$build" && "$cpack" -G NSIS --config CPackConfig.cmake >/dev/null)
+  setup=$(echo "$build"/prismvale-*-windows-x86_64-setup.exe)
+fi
 [[ -f $setup ]] || fail "cpack made no setup program: $setup"
 nsi=$build/_CPack_Packages/win64/NSIS/project.nsi
 grep -qx 'RequestExecutionLevel user' "$nsi" || fail "the script does not ask for the user's rights alone"

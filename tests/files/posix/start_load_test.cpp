@@ -49,32 +49,34 @@ TEST_F(StartUp, WorksInAFolderWithANonLatinName) {
     EXPECT_EQ(window.document.Text(), EngineIni());
 }
 
-TEST_F(StartUp, AnUnreadableOptionsIniIsReportedAndNothingLoads) {
-    WriteBytes(OptionsPath(), gameDir + "\r\n");
-    WriteBytes(iniPath, EngineIni());
-    chmod(OptionsPath().c_str(), 0);
-    chmod(programDir.c_str(), 0777);  // a folder the user can write: Options.ini is the one beside the program
-    OpenToEveryone();
-    const ChildResult child = RunAsNobody([&] {
-        const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
-        return error + "\n" + window.State();
-    });
+// Starts as another user, who may not read one of the two files the start reads.
+class StartUpAsNobody : public StartUp {
+protected:
+    // What the start reported and the window's state after it, with UNREADABLE readable by nobody and the
+    // program's folder writable by anyone (Options.ini is then the one beside the program).
+    ChildResult StartWithUnreadable(const std::string& unreadable) {
+        WriteBytes(OptionsPath(), gameDir + "\r\n");
+        WriteBytes(iniPath, EngineIni());
+        chmod(unreadable.c_str(), 0);
+        chmod(programDir.c_str(), 0777);
+        OpenToEveryone();
+        return RunAsNobody([&] {
+            const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
+            return error + "\n" + window.State();
+        });
+    }
+};
+
+TEST_F(StartUpAsNobody, AnUnreadableOptionsIniIsReportedAndNothingLoads) {
+    const ChildResult child = StartWithUnreadable(OptionsPath());
     if (!child.ran) GTEST_SKIP() << child.skipReason;
     HeadlessFileWindow expected;
     expected.exeDir = programDir;
     EXPECT_EQ(child.output, "Cannot open file " + OptionsPath() + "\n" + expected.State());
 }
 
-TEST_F(StartUp, AnUnreadableUTEngineIniIsReportedWithThePathAsBuilt) {
-    WriteBytes(OptionsPath(), gameDir + "\r\n");
-    WriteBytes(iniPath, EngineIni());
-    chmod(iniPath.c_str(), 0);
-    chmod(programDir.c_str(), 0777);  // a folder the user can write: Options.ini is the one beside the program
-    OpenToEveryone();
-    const ChildResult child = RunAsNobody([&] {
-        const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });
-        return error + "\n" + window.State();
-    });
+TEST_F(StartUpAsNobody, AnUnreadableUTEngineIniIsReportedWithThePathAsBuilt) {
+    const ChildResult child = StartWithUnreadable(iniPath);
     if (!child.ran) GTEST_SKIP() << child.skipReason;
     HeadlessFileWindow expected;
     expected.exeDir = programDir;
