@@ -9,11 +9,11 @@
 
 namespace {
 
-const std::string kOnDisk = "[Engine.Engine]\r\nBloom=True\r\n";
+const std::string kHeldBytes = "[Engine.Engine]\r\nBloom=True\r\n";
 
 class ShareModes : public FileCommandsTest {
 protected:
-    void SetUp() override { WriteBytes(iniPath, kOnDisk); }
+    void SetUp() override { WriteBytes(iniPath, kHeldBytes); }
 };
 
 // What one reading or writing of the file gives while another program holds it.
@@ -43,7 +43,7 @@ TEST_F(ShareModes, ReadingAndWritingAFileAnotherProgramHolds) {
                 LoadFromFile(lines, iniPath);
         });
         EXPECT_EQ(result, c.result) << what;
-        EXPECT_EQ(ReadBytes(iniPath), kOnDisk) << what;
+        EXPECT_EQ(ReadBytes(iniPath), kHeldBytes) << what;
         EXPECT_EQ(FolderEntries(gameDir), std::vector<std::string>{"UTEngine.ini"}) << what << ": nothing left beside it";
     }
 }

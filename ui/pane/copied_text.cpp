@@ -2,12 +2,6 @@
 
 #include "ui/pane/text_between.h"
 
-namespace {
-
-const QString kPlainText = QStringLiteral("text/plain");
-
-}  // namespace
-
 CopiedText::CopiedText(const TStrings& lines, TextPosition from, TextPosition to) : from_(from), to_(to) {
     lines_.Assign(lines);
 }

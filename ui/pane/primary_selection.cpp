@@ -3,12 +3,6 @@
 #include "ui/pane/pane_text.h"
 #include "ui/pane/text_between.h"
 
-namespace {
-
-const QString kPlainText = QStringLiteral("text/plain");
-
-}  // namespace
-
 PrimarySelection::PrimarySelection(PaneText& pane, TextPosition from, TextPosition to)
     : widget_(pane.Widget()), pane_(pane), from_(from), to_(to) {}
 

@@ -11,3 +11,7 @@
 // its exact size, straight from the lines' bytes.
 QString TextBetween(const TStrings& lines, TextPosition a, TextPosition b);
 QByteArray Utf8Between(const TStrings& lines, TextPosition a, TextPosition b);
+
+// The one form the clipboard and the primary selection give the text in: UTF-8 bytes when bytes are asked
+// for, else Qt's text.
+inline const QString kPlainText = QStringLiteral("text/plain");
