@@ -52,10 +52,11 @@ stop_virtual_display() {
 # generous and say nothing about speed.
 
 # Starts Xvfb on a display it picks itself, with one screen of SIZE (such as 1280x1024) at 96 dpi, and
-# exports DISPLAY.
+# exports DISPLAY. -noreset: by default the server starts over when its last client leaves, and a program started
+# again at that moment (a test's second file) found no display.
 start_virtual_display() {
   local size=$1
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local _
   for _ in $(seq 300); do
