@@ -10,6 +10,7 @@
 #include <iostream>
 #include <malloc.h>
 #include <string>
+#include <vector>
 
 #include "plain_io.h"
 #include "files/backup_name.h"
@@ -52,6 +53,35 @@ void ReadPlain(benchmark::State& state, const std::string& name) {
 void Load(benchmark::State& state, const std::string& name) {
     const std::string path = Input(name);
     for (auto _ : state) {
+        TStringList lines;
+        LoadFromFile(lines, path);
+        benchmark::DoNotOptimize(lines.Count());
+    }
+}
+
+// Gives the processor's caches other data to hold, outside the timing, as they hold other data when a user's one
+// Load begins. In a tight loop of reads the file's page-cache pages and the room read into stay cached from the
+// round before, as long as nothing else touches memory: that favours whichever side looks at the bytes least.
+void EvictCaches(benchmark::State& state) {
+    state.PauseTiming();
+    static std::vector<unsigned char> other(std::size_t{256} << 20);
+    for (std::size_t at = 0; at < other.size(); at += 64) other[at] = static_cast<unsigned char>(other[at] + 1);
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+}
+
+void ReadPlainFromColdCaches(benchmark::State& state, const std::string& name) {
+    const std::string path = Input(name);
+    for (auto _ : state) {
+        EvictCaches(state);
+        benchmark::DoNotOptimize(ReadBytes(path).size);
+    }
+}
+
+void LoadFromColdCaches(benchmark::State& state, const std::string& name) {
+    const std::string path = Input(name);
+    for (auto _ : state) {
+        EvictCaches(state);
         TStringList lines;
         LoadFromFile(lines, path);
         benchmark::DoNotOptimize(lines.Count());
@@ -150,6 +180,8 @@ int main(int argc, char** argv) {
     for (const std::string size : {"10KB", "10MB", "100MB"}) {
         Register("ReadPlain", ReadPlain, size, 9);
         Register("Load", Load, size, 9);
+        Register("ReadPlainCold", ReadPlainFromColdCaches, size, 9);
+        Register("LoadCold", LoadFromColdCaches, size, 9);
         Register("SavePlain", SavePlain, size, 9);
         Register("Save", Save, size, 9);
         Register("ParseSettings", ParseSettings, size, 9);
