@@ -152,14 +152,19 @@ void LineLookup(benchmark::State& state, const std::string& name) {
     }
 }
 
+// Nine repetitions of at least 0.2 s each give a steady median within the script's ten minutes; iterations, when
+// given, fix the rounds of a repetition instead.
 void Register(const char* task, void (*fn)(benchmark::State&, const std::string&), const std::string& name,
-              int repetitions) {
-    benchmark::RegisterBenchmark((std::string(task) + "/" + name).c_str(), fn, name)
-        ->Repetitions(repetitions)
-        ->MinTime(0.2)  // per repetition; nine of them give a steady median within the script's ten minutes
-        ->DisplayAggregatesOnly(true)  // the file gets every repetition, for the spread
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+              int repetitions, int iterations = 0) {
+    auto* benchmark = benchmark::RegisterBenchmark((std::string(task) + "/" + name).c_str(), fn, name)
+                          ->Repetitions(repetitions)
+                          ->DisplayAggregatesOnly(true)  // the file gets every repetition, for the spread
+                          ->UseRealTime()
+                          ->Unit(benchmark::kMicrosecond);
+    if (iterations > 0)
+        benchmark->Iterations(iterations);
+    else
+        benchmark->MinTime(0.2);
 }
 
 }  // namespace
@@ -180,8 +185,9 @@ int main(int argc, char** argv) {
     for (const std::string size : {"10KB", "10MB", "100MB"}) {
         Register("ReadPlain", ReadPlain, size, 9);
         Register("Load", Load, size, 9);
-        Register("ReadPlainCold", ReadPlainFromColdCaches, size, 9);
-        Register("LoadCold", LoadFromColdCaches, size, 9);
+        // Twenty timed rounds a repetition, each after a sweep of the caches that costs more than the round.
+        Register("ReadPlainCold", ReadPlainFromColdCaches, size, 9, 20);
+        Register("LoadCold", LoadFromColdCaches, size, 9, 20);
         Register("SavePlain", SavePlain, size, 9);
         Register("Save", Save, size, 9);
         Register("ParseSettings", ParseSettings, size, 9);
