@@ -63,36 +63,44 @@ QChar* DecodeWindows1252Into(QChar* out, std::string_view bytes) {
     return out;
 }
 
-std::size_t Utf8SizeOfWindows1252(std::string_view bytes) {
-    std::size_t size = 0;
+namespace {
+
+// Calls ascii(run) with each run of eight plain ASCII bytes and one(byte) with every other byte, in order.
+template <typename Ascii, typename One>
+void ForEachAsciiRunOrByte(std::string_view bytes, Ascii ascii, One one) {
     std::size_t at = 0;
     for (; at + kWord <= bytes.size(); at += kWord) {
         if (AllAscii(bytes.data() + at)) {
-            size += kWord;
+            ascii(bytes.data() + at);
             continue;
         }
-        for (std::size_t i = at; i < at + kWord; ++i) size += kUtf8[static_cast<unsigned char>(bytes[i])].size;
+        for (std::size_t i = at; i < at + kWord; ++i) one(bytes[i]);
     }
-    for (; at < bytes.size(); ++at) size += kUtf8[static_cast<unsigned char>(bytes[at])].size;
+    for (; at < bytes.size(); ++at) one(bytes[at]);
+}
+
+const Utf8Char& Utf8Of(char byte) { return kUtf8[static_cast<unsigned char>(byte)]; }
+
+}  // namespace
+
+std::size_t Utf8SizeOfWindows1252(std::string_view bytes) {
+    std::size_t size = 0;
+    ForEachAsciiRunOrByte(bytes, [&](const char*) { size += kWord; }, [&](char byte) { size += Utf8Of(byte).size; });
     return size;
 }
 
 char* EncodeWindows1252AsUtf8(char* out, std::string_view bytes) {
-    std::size_t at = 0;
-    auto encodeOne = [&out](char byte) {
-        const Utf8Char& utf8 = kUtf8[static_cast<unsigned char>(byte)];
-        std::memcpy(out, utf8.bytes.data(), utf8.size);
-        out += utf8.size;
-    };
-    for (; at + kWord <= bytes.size(); at += kWord) {
-        if (AllAscii(bytes.data() + at)) {
-            std::memcpy(out, bytes.data() + at, kWord);
+    ForEachAsciiRunOrByte(
+        bytes,
+        [&](const char* run) {
+            std::memcpy(out, run, kWord);
             out += kWord;
-            continue;
-        }
-        for (std::size_t i = at; i < at + kWord; ++i) encodeOne(bytes[i]);
-    }
-    for (; at < bytes.size(); ++at) encodeOne(bytes[at]);
+        },
+        [&](char byte) {
+            const Utf8Char& utf8 = Utf8Of(byte);
+            std::memcpy(out, utf8.bytes.data(), utf8.size);
+            out += utf8.size;
+        });
     return out;
 }
 
