@@ -15,7 +15,14 @@ use_display_scale() {
   display_scale_copy=$(mktemp -d "$WINEPREFIX-scale-$percent.XXXXXX")
   # A prefix is some 700 MB, nearly all of it Windows' libraries, which nothing writes: those are linked, not
   # copied. Every other file is a copy of its own (Wine rewrites some, such as its .ini files, in place).
-  cp -al "$WINEPREFIX" "$display_scale_copy/prefix"
+  # Checks running beside this one make and delete files in the prefix's Temp folder while it is copied: a file
+  # gone before cp reached it fails the copy, which is then made again.
+  local attempt
+  for attempt in 1 2 3; do
+    cp -al "$WINEPREFIX" "$display_scale_copy/prefix" 2>"$display_scale_copy/cp.log" && break
+    rm -rf "$display_scale_copy/prefix"
+    ((attempt < 3)) || { cat "$display_scale_copy/cp.log" >&2; return 1; }
+  done
   find "$display_scale_copy/prefix" -type f -links +1 ! -path '*/system32/*' ! -path '*/syswow64/*' \
     ! -path '*/winsxs/*' -exec sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh {} +
   export WINEPREFIX=$display_scale_copy/prefix
