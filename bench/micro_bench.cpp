@@ -47,7 +47,7 @@ struct Workspace {
 
 void ReadPlain(benchmark::State& state, const std::string& name) {
     const std::string path = Input(name);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(path).size);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(path).Size());
 }
 
 void Load(benchmark::State& state, const std::string& name) {
@@ -74,7 +74,7 @@ void ReadPlainFromColdCaches(benchmark::State& state, const std::string& name) {
     const std::string path = Input(name);
     for (auto _ : state) {
         EvictCaches(state);
-        benchmark::DoNotOptimize(ReadBytes(path).size);
+        benchmark::DoNotOptimize(ReadBytes(path).Size());
     }
 }
 
@@ -98,7 +98,7 @@ void SavePlain(benchmark::State& state, const std::string& name) {
     const std::string newText = edited.Text();
     const std::string backup = work.backups + "UTEngine.ini.-backup-.ini";
     for (auto _ : state) {
-        const PlainBytes onDisk = ReadBytes(work.file);
+        const Bytes onDisk = ReadBytes(work.file);
         WriteBytesSynced(backup, onDisk.View());
         WriteBytesSynced(work.file, newText);
         state.PauseTiming();

@@ -20,19 +20,19 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-PlainBytes ReadBytes(const std::string& path) {
+Bytes ReadBytes(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("cannot open", path);
     struct stat info {};
     fstat(fd, &info);
     const auto size = static_cast<std::size_t>(info.st_size);
-    PlainBytes bytes{std::make_unique_for_overwrite<char[]>(size + 1), 0};
+    Bytes bytes = Bytes::WithRoom(size + 1);
     // The same large-page advice the program gives its own room.
-    AdviseLargePages(bytes.data.get(), size + 1);
-    while (bytes.size < size) {
-        const ssize_t got = read(fd, bytes.data.get() + bytes.size, size - bytes.size);
+    AdviseLargePages(bytes.Room(), size + 1);
+    while (bytes.Size() < size) {
+        const ssize_t got = read(fd, bytes.Room(), size - bytes.Size());
         if (got <= 0) break;
-        bytes.size += static_cast<std::size_t>(got);
+        bytes.Used(static_cast<std::size_t>(got));
     }
     close(fd);
     return bytes;
