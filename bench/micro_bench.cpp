@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -176,12 +175,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     gDir = dir;
-    // Every timed run works in memory the process already holds, the plain work and ours alike. Left to
-    // itself the allocator hands large blocks back to the system between runs, and on a virtual machine the
-    // next first touch of each page can cost more than the copying being measured; which side pays it
-    // would then depend on block sizes, not on the work. The fresh-process cost shows in the side-by-side.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
+    // Every timed run takes its memory as the command takes it in the program: a large room fresh from the
+    // system, each page paid for at its first touch. Both sides place their large rooms on whole large pages
+    // and advise them alike, so what each pays follows the pages it fills. (Holding the memory between runs
+    // instead made the cost depend on where the allocator put each block: one side's room landed on pages the
+    // other had never touched.)
     for (const std::string size : {"10KB", "10MB", "100MB"}) {
         Register("ReadPlain", ReadPlain, size, 9);
         Register("Load", Load, size, 9);
