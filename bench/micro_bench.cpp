@@ -96,9 +96,11 @@ void SavePlain(benchmark::State& state, const std::string& name) {
     edited.SetValues("Bloom", "FALSE");
     const std::string newText = edited.Text();
     const std::string backup = work.backups + "UTEngine.ini.-backup-.ini";
+    // Held from one round to the next: Save streams the file on disk through a small buffer, so the plain work
+    // pays for no fresh memory either.
+    std::string room(fs::file_size(work.file), '\0');
     for (auto _ : state) {
-        const Bytes onDisk = ReadBytes(work.file);
-        WriteBytesSynced(backup, onDisk.View());
+        WriteBytesSynced(backup, ReadBytesInto(work.file, room));
         WriteBytesSynced(work.file, newText);
         state.PauseTiming();
         work.DropBackups();

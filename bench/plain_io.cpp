@@ -18,24 +18,45 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-}  // namespace
-
-Bytes ReadBytes(const std::string& path) {
+// Opens path for reading, with its size.
+int OpenWithSize(const std::string& path, std::size_t& size) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("cannot open", path);
     struct stat info {};
     fstat(fd, &info);
-    const auto size = static_cast<std::size_t>(info.st_size);
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+// Reads up to size bytes into room; the bytes read.
+std::size_t ReadAll(int fd, char* room, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = read(fd, room + done, size - done);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    close(fd);
+    return done;
+}
+
+}  // namespace
+
+Bytes ReadBytes(const std::string& path) {
+    std::size_t size = 0;
+    const int fd = OpenWithSize(path, size);
     Bytes bytes = Bytes::WithRoom(size + 1);
     // The same large-page advice the program gives its own room.
     AdviseLargePages(bytes.Room(), size + 1);
-    while (bytes.Size() < size) {
-        const ssize_t got = read(fd, bytes.Room(), size - bytes.Size());
-        if (got <= 0) break;
-        bytes.Used(static_cast<std::size_t>(got));
-    }
-    close(fd);
+    bytes.Used(ReadAll(fd, bytes.Room(), size));
     return bytes;
+}
+
+std::string_view ReadBytesInto(const std::string& path, std::string& room) {
+    std::size_t size = 0;
+    const int fd = OpenWithSize(path, size);
+    if (room.size() < size) room.resize(size);
+    return {room.data(), ReadAll(fd, room.data(), size)};
 }
 
 void WriteBytesSynced(const std::string& path, std::string_view bytes) {

@@ -13,6 +13,10 @@
 // advised as the program places and advises its own room (on large pages): the fairest plain read.
 Bytes ReadBytes(const std::string& path);
 
+// The same into room the caller holds, made larger when the file does not fit; the bytes read. For the plain
+// work that reads a file again and again and need not take memory for each reading.
+std::string_view ReadBytesInto(const std::string& path, std::string& room);
+
 // Replaces or creates path with bytes the way Save does at the system level: a temporary file
 // beside it, written, flushed to disk, renamed over the path, and the folder flushed.
 void WriteBytesSynced(const std::string& path, std::string_view bytes);
