@@ -1,6 +1,7 @@
 #include "plain_io.h"
 
 #include <fcntl.h>
+#include <new>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,15 +41,31 @@ std::size_t ReadAll(int fd, char* room, std::size_t size) {
     return done;
 }
 
+// Room for size bytes placed as the program places a large file's room: from 4 MiB on, on whole 2 MiB pages.
+PlainBytes RoomFor(std::size_t size) {
+    constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    if (size < 2 * kLargePage) return {std::unique_ptr<char[], PlainBytes::Free>(new char[size], PlainBytes::Free{false}), 0};
+    const std::size_t whole = (size + kLargePage - 1) / kLargePage * kLargePage;
+    char* room = static_cast<char*>(::operator new(whole, std::align_val_t{kLargePage}));
+    return {std::unique_ptr<char[], PlainBytes::Free>(room, PlainBytes::Free{true}), 0};
+}
+
 }  // namespace
 
-Bytes ReadBytes(const std::string& path) {
+void PlainBytes::Free::operator()(char* room) const noexcept {
+    if (large)
+        ::operator delete(room, std::align_val_t{std::size_t{2} << 20});
+    else
+        delete[] room;
+}
+
+PlainBytes ReadBytes(const std::string& path) {
     std::size_t size = 0;
     const int fd = OpenWithSize(path, size);
-    Bytes bytes = Bytes::WithRoom(size + 1);
+    PlainBytes bytes = RoomFor(size + 1);
     // The same large-page advice the program gives its own room.
-    AdviseLargePages(bytes.Room(), size + 1);
-    bytes.Used(ReadAll(fd, bytes.Room(), size));
+    AdviseLargePages(bytes.data.get(), size + 1);
+    bytes.size = ReadAll(fd, bytes.data.get(), size);
     return bytes;
 }
 
