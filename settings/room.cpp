@@ -18,7 +18,7 @@ void* AllocateRoom(std::size_t bytes) {
 
 void FreeRoom(void* room, std::size_t bytes) noexcept {
     if (IsLarge(bytes))
-        ::operator delete(room, WholeLargePages(bytes), kLargeAlignment);
+        ::operator delete(room, kLargeAlignment);
     else
-        ::operator delete(room, bytes);
+        ::operator delete(room);
 }

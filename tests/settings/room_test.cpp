@@ -1,5 +1,5 @@
 // Room for a text's bytes and the places of its lines: large blocks lie on whole large pages, and every block
-// is freed as it was made (the sanitized build checks the size and alignment each free is given).
+// is freed as it was made (the sanitized build checks each free against the way its block was made).
 #include <gtest/gtest.h>
 
 #include <cstdint>
