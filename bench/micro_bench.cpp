@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -47,7 +46,7 @@ struct Workspace {
 
 void ReadPlain(benchmark::State& state, const std::string& name) {
     const std::string path = Input(name);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(path).size);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(path).Size());
 }
 
 void Load(benchmark::State& state, const std::string& name) {
@@ -74,7 +73,7 @@ void ReadPlainFromColdCaches(benchmark::State& state, const std::string& name) {
     const std::string path = Input(name);
     for (auto _ : state) {
         EvictCaches(state);
-        benchmark::DoNotOptimize(ReadBytes(path).size);
+        benchmark::DoNotOptimize(ReadBytes(path).Size());
     }
 }
 
@@ -97,9 +96,11 @@ void SavePlain(benchmark::State& state, const std::string& name) {
     edited.SetValues("Bloom", "FALSE");
     const std::string newText = edited.Text();
     const std::string backup = work.backups + "UTEngine.ini.-backup-.ini";
+    // Held from one round to the next: Save streams the file on disk through a small buffer, so the plain work
+    // pays for no fresh memory either.
+    std::string room(fs::file_size(work.file), '\0');
     for (auto _ : state) {
-        const PlainBytes onDisk = ReadBytes(work.file);
-        WriteBytesSynced(backup, onDisk.View());
+        WriteBytesSynced(backup, ReadBytesInto(work.file, room));
         WriteBytesSynced(work.file, newText);
         state.PauseTiming();
         work.DropBackups();
@@ -176,12 +177,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     gDir = dir;
-    // Every timed run works in memory the process already holds, the plain work and ours alike. Left to
-    // itself the allocator hands large blocks back to the system between runs, and on a virtual machine the
-    // next first touch of each page can cost more than the copying being measured; which side pays it
-    // would then depend on block sizes, not on the work. The fresh-process cost shows in the side-by-side.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
+    // Every timed run takes its memory as the command takes it in the program: a large room fresh from the
+    // system, each page paid for at its first touch. Both sides place their large rooms on whole large pages
+    // and advise them alike, so what each pays follows the pages it fills. (Holding the memory between runs
+    // instead made the cost depend on where the allocator put each block: one side's room landed on pages the
+    // other had never touched.)
     for (const std::string size : {"10KB", "10MB", "100MB"}) {
         Register("ReadPlain", ReadPlain, size, 9);
         Register("Load", Load, size, 9);

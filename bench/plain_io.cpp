@@ -1,6 +1,7 @@
 #include "plain_io.h"
 
 #include <fcntl.h>
+#include <new>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,24 +19,61 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-}  // namespace
-
-PlainBytes ReadBytes(const std::string& path) {
+// Opens path for reading, with its size.
+int OpenWithSize(const std::string& path, std::size_t& size) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("cannot open", path);
     struct stat info {};
     fstat(fd, &info);
-    const auto size = static_cast<std::size_t>(info.st_size);
-    PlainBytes bytes{std::make_unique_for_overwrite<char[]>(size + 1), 0};
-    // The same large-page advice the program gives its own room.
-    AdviseLargePages(bytes.data.get(), size + 1);
-    while (bytes.size < size) {
-        const ssize_t got = read(fd, bytes.data.get() + bytes.size, size - bytes.size);
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+// Reads up to size bytes into room; the bytes read.
+std::size_t ReadAll(int fd, char* room, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = read(fd, room + done, size - done);
         if (got <= 0) break;
-        bytes.size += static_cast<std::size_t>(got);
+        done += static_cast<std::size_t>(got);
     }
     close(fd);
+    return done;
+}
+
+// Room for size bytes placed as the program places a large file's room: from 4 MiB on, on whole 2 MiB pages.
+PlainBytes RoomFor(std::size_t size) {
+    constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    if (size < 2 * kLargePage) return {std::unique_ptr<char[], PlainBytes::Free>(new char[size], PlainBytes::Free{false}), 0};
+    const std::size_t whole = (size + kLargePage - 1) / kLargePage * kLargePage;
+    char* room = static_cast<char*>(::operator new(whole, std::align_val_t{kLargePage}));
+    return {std::unique_ptr<char[], PlainBytes::Free>(room, PlainBytes::Free{true}), 0};
+}
+
+}  // namespace
+
+void PlainBytes::Free::operator()(char* room) const noexcept {
+    if (large)
+        ::operator delete(room, std::align_val_t{std::size_t{2} << 20});
+    else
+        delete[] room;
+}
+
+PlainBytes ReadBytes(const std::string& path) {
+    std::size_t size = 0;
+    const int fd = OpenWithSize(path, size);
+    PlainBytes bytes = RoomFor(size + 1);
+    // The same large-page advice the program gives its own room.
+    AdviseLargePages(bytes.data.get(), size + 1);
+    bytes.size = ReadAll(fd, bytes.data.get(), size);
     return bytes;
+}
+
+std::string_view ReadBytesInto(const std::string& path, std::string& room) {
+    std::size_t size = 0;
+    const int fd = OpenWithSize(path, size);
+    if (room.size() < size) room.resize(size);
+    return {room.data(), ReadAll(fd, room.data(), size)};
 }
 
 void WriteBytesSynced(const std::string& path, std::string_view bytes) {

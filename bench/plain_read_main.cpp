@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: plain_read FILE\n");
         return 2;
     }
-    return ReadBytes(argv[1]).size == 0 ? 1 : 0;
+    return ReadBytes(argv[1]).Size() == 0 ? 1 : 0;
 }

@@ -18,9 +18,9 @@ enum class ReadStatus {
     NotRegular,  // a FIFO, a socket or a device: never read, for it may never end or never answer
 };
 
-// Asks the system for large pages under room that a large file is about to be read into: each first touch of a
-// small page costs a fault, which in a virtual machine costs more than copying the page. Only advice: where the
-// system has no large pages nothing changes.
+// Asks the system for large pages under room about to be filled with a large file's bytes or the places of its
+// lines (a RoomAdvice, settings/room.h): each first touch of a small page costs a fault, which in a virtual
+// machine costs more than copying the page. Only advice: where the system has no large pages nothing changes.
 void AdviseLargePages(char* room, std::size_t size);
 
 // Follows symbolic links from path to the path they finally name, which need not exist yet. Nothing when a link

@@ -123,7 +123,7 @@ void LoadFromFile(TStrings& lines, const std::string& path) {
     // list is replaced only once every place is found.
     bool text = false;
     try {
-        text = lines.SetText(std::move(bytes), NulByte::IsNotText);
+        text = lines.SetText(std::move(bytes), NulByte::IsNotText, AdviseLargePages);
     } catch (const std::bad_alloc&) {
         // The bytes stay the caller's when the lines cannot be made; a file that is no text is told so first.
         if (std::memchr(bytes.Data(), '\0', bytes.Size()) != nullptr) throw EFOpenError(path, kNotATextFile);

@@ -10,13 +10,12 @@ Bytes::Bytes(std::string_view bytes) : Bytes(WithRoom(bytes.size())) {
 
 Bytes Bytes::WithRoom(std::size_t capacity) {
     Bytes bytes;
-    bytes.data_ = std::make_unique_for_overwrite<char[]>(capacity);
-    bytes.capacity_ = capacity;
+    bytes.data_ = std::unique_ptr<char[], RoomOf>(static_cast<char*>(AllocateRoom(capacity)), RoomOf{capacity});
     return bytes;
 }
 
 void Bytes::Grow(std::size_t capacity) {
-    if (capacity <= capacity_) return;
+    if (capacity <= Capacity()) return;
     Bytes larger = WithRoom(capacity);
     if (size_ > 0) std::memcpy(larger.data_.get(), data_.get(), size_);
     larger.size_ = size_;

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "settings/room.h"
+
 // Bytes in memory whose room is not filled before it is used: a read fills it straight from the file, and
-// nothing touches a large file's pages before the read does.
+// nothing touches a large file's pages before the read does. Large rooms lie on large pages (settings/room.h).
 class Bytes {
 public:
     Bytes() = default;
@@ -17,13 +19,14 @@ public:
         if (this != &other) *this = Bytes(other);
         return *this;
     }
-    Bytes(Bytes&& other) noexcept
-        : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)),
-          capacity_(std::exchange(other.capacity_, 0)) {}
+    Bytes(Bytes&& other) noexcept : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)) {
+        other.data_.get_deleter().bytes = 0;
+    }
     Bytes& operator=(Bytes&& other) noexcept {
+        if (this == &other) return *this;
         data_ = std::move(other.data_);
         size_ = std::exchange(other.size_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
+        other.data_.get_deleter().bytes = 0;
         return *this;
     }
     // Empty, with room for capacity bytes.
@@ -35,14 +38,15 @@ public:
 
     // Where the next bytes go, and how many fit there.
     char* Room() { return data_.get() + size_; }
-    std::size_t RoomLeft() const { return capacity_ - size_; }
+    std::size_t RoomLeft() const { return Capacity() - size_; }
     // The next count bytes of the room were filled.
     void Used(std::size_t count) { size_ += count; }
     // Makes room for capacity bytes in all, keeping the bytes.
     void Grow(std::size_t capacity);
 
 private:
-    std::unique_ptr<char[]> data_;
+    std::size_t Capacity() const { return data_.get_deleter().bytes; }
+
+    std::unique_ptr<char[], RoomOf> data_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
 };

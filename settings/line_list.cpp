@@ -1,10 +1,30 @@
 #include "settings/line_list.h"
 
+#include <functional>
+#include <queue>
+#include <utility>
+
 #include "settings/exceptions.h"
 
 std::string_view TStrings::Strings(int index) const {
     CheckIndex(index);
     return store_.At(index);
+}
+
+// One pass over the lines' sizes, with the line read in place (no call per line): a file of millions of short
+// lines is searched as it is shown. Most lines are no longer than the shortest kept and pass on one comparison.
+std::vector<int> TStrings::LongestLines(std::size_t count) const {
+    using Entry = std::pair<std::size_t, int>;  // size, line
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> longest;
+    for (int line = 0; line < Count(); ++line) {
+        const std::size_t size = store_.At(line).size();
+        if (longest.size() == count && size <= longest.top().first) continue;
+        longest.emplace(size, line);
+        if (longest.size() > count) longest.pop();
+    }
+    std::vector<int> lines;
+    for (; !longest.empty(); longest.pop()) lines.push_back(longest.top().second);
+    return lines;
 }
 
 void TStrings::CheckIndex(int index) const {
@@ -58,8 +78,8 @@ void TStrings::SetLines(const std::vector<std::string>& lines) {
     LinesReplaced();
 }
 
-bool TStrings::SetText(Bytes&& text, NulByte nul) {
-    if (!store_.Adopt(std::move(text), nul)) return false;
+bool TStrings::SetText(Bytes&& text, NulByte nul, RoomAdvice advice) {
+    if (!store_.Adopt(std::move(text), nul, advice)) return false;
     names_.Forget();
     LinesReplaced();
     return true;

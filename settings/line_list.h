@@ -33,6 +33,9 @@ public:
     // that holds them. Null when there are none.
     const std::shared_ptr<const Bytes>& SharedBytes() const { return store_.SharedBuffer(); }
 
+    // The indexes of the count longest lines in bytes, in no particular order; of lines as long, the first.
+    std::vector<int> LongestLines(std::size_t count) const;
+
     // The first line of that name, or -1. Names found once are remembered, exactly, through every change.
     int IndexOfName(std::string_view name) const;
     // Finds the first lines of these names in one pass over the lines, for the lookups that follow.
@@ -46,8 +49,9 @@ public:
     // end one line, and a final break adds no empty line.
     void SetText(std::string_view text) { SetText(Bytes(text)); }
     // As above, keeping the bytes themselves as the lines' store. With NulByte::IsNotText, a text holding a NUL
-    // is refused: false, and the lines stay as they were. The bytes are taken only when the lines are made.
-    bool SetText(Bytes&& text, NulByte nul = NulByte::IsData);
+    // is refused: false, and the lines stay as they were. The bytes are taken only when the lines are made. The
+    // room for the places of the lines is given the advice.
+    bool SetText(Bytes&& text, NulByte nul = NulByte::IsData, RoomAdvice advice = nullptr);
 
 protected:
     // Called after the change is made to the lines.

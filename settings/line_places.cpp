@@ -20,12 +20,24 @@ void LinePlaces::Erase(std::size_t index) {
         narrow_.erase(narrow_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void LinePlaces::Reserve(std::size_t count, std::uint64_t limit) {
+namespace {
+
+template <typename Places>
+void ReserveAdvised(Places& places, std::size_t count, RoomAdvice advice) {
+    const auto before = places.capacity();
+    places.reserve(count);
+    if (advice && places.capacity() != before)
+        advice(reinterpret_cast<char*>(places.data()), places.capacity() * sizeof(places[0]));
+}
+
+}  // namespace
+
+void LinePlaces::Reserve(std::size_t count, std::uint64_t limit, RoomAdvice advice) {
     if (!wide_ && !FitsNarrow(limit)) Widen();
     if (wide_)
-        wide_places_.reserve(count);
+        ReserveAdvised(wide_places_, count, advice);
     else
-        narrow_.reserve(count);
+        ReserveAdvised(narrow_, count, advice);
 }
 
 void LinePlaces::Clear() {
@@ -35,7 +47,7 @@ void LinePlaces::Clear() {
 }
 
 void LinePlaces::Widen() {
-    std::vector<std::uint64_t> wide;
+    Places<std::uint64_t> wide;
     wide.reserve(narrow_.size() + 1);
     for (std::size_t i = 0; i < narrow_.size(); ++i) wide.push_back(Get(i));
     wide_places_ = std::move(wide);

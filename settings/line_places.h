@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "settings/room.h"
+
 // One number per line, in line order, with two marks: 4 bytes a line while every number is under 2^30 (a
 // buffer under 1 GiB), 8 bytes once one is not.
 class LinePlaces {
@@ -31,8 +33,8 @@ public:
             AppendWide(place);
     }
     void Erase(std::size_t index);
-    // Makes room for count places in all, each under limit.
-    void Reserve(std::size_t count, std::uint64_t limit);
+    // Makes room for count places in all, each under limit, given the advice when it is new.
+    void Reserve(std::size_t count, std::uint64_t limit, RoomAdvice advice = nullptr);
     void Clear();
 
 private:
@@ -48,7 +50,10 @@ private:
     void Widen();
     void AppendWide(std::uint64_t place);
 
+    template <typename Place>
+    using Places = std::vector<Place, RoomAllocator<Place>>;
+
     bool wide_ = false;
-    std::vector<std::uint32_t> narrow_;
-    std::vector<std::uint64_t> wide_places_;
+    Places<std::uint32_t> narrow_;
+    Places<std::uint64_t> wide_places_;
 };

@@ -11,9 +11,9 @@ namespace {
 // written: the pages of room never written take no memory, so the places fill in one block, never copied to a
 // larger one, and loading holds no more than the lines it ends with. Where even that room cannot be had, the
 // places grow as they are found.
-void ReserveForEveryByte(LinePlaces& places, std::size_t size) {
+void ReserveForEveryByte(LinePlaces& places, std::size_t size, RoomAdvice advice) {
     try {
-        places.Reserve(size, size);
+        places.Reserve(size, size, advice);
     } catch (const std::bad_alloc&) {
         places.Reserve(0, size);
     }
@@ -21,9 +21,9 @@ void ReserveForEveryByte(LinePlaces& places, std::size_t size) {
 
 }  // namespace
 
-bool LineStore::Adopt(Bytes&& bytes, NulByte nul) {
+bool LineStore::Adopt(Bytes&& bytes, NulByte nul, RoomAdvice advice) {
     LinePlaces places;
-    ReserveForEveryByte(places, bytes.Size());
+    ReserveForEveryByte(places, bytes.Size(), advice);
     if (!ForEachLineStart(bytes.View(), nul, [&](std::size_t start) { places.Append(start); })) return false;
     Keep(std::move(bytes), std::move(places));
     return true;

@@ -1,6 +1,7 @@
 #include "settings/name_memo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "settings/text_helpers.h"
@@ -37,16 +38,20 @@ void NameMemo::Learn(const LineStore& lines, const std::vector<std::string_view>
     // The new names, by the length of their name, which is where a line's first "=" must stand.
     std::vector<std::vector<std::size_t>> byLength;
     std::size_t unknown = 0;
+    std::size_t shortest = SIZE_MAX;
     for (const std::string_view name : names) {
         int known = 0;
         if (Find(name, known) || name.find('=') != std::string_view::npos) continue;
         Remember(name, -1);
         if (byLength.size() <= name.size()) byLength.resize(name.size() + 1);
         byLength[name.size()].push_back(entries_.size() - 1);
+        shortest = std::min(shortest, name.size());
         ++unknown;
     }
     for (int i = 0; i < lines.Count() && unknown > 0; ++i) {
         const std::string_view line = lines.At(i);
+        // A line no longer than the shortest name holds none of them: empty lines pass on this test.
+        if (line.size() <= shortest) continue;
         const void* equals = std::memchr(line.data(), '=', std::min(line.size(), byLength.size()));
         if (!equals) continue;
         const std::size_t size = static_cast<const char*>(equals) - line.data();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -380,6 +381,49 @@ TEST(Store, PlacesGrowWideWhenOneNeedsIt) {
         places.Erase(0);
         places.Append(3);
         EXPECT_EQ(places.Get(places.Size() - 1), 3u) << c.what << ": it takes changes as before";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The longest lines by their bytes, whatever ends them and wherever they are kept (read, or rewritten since).
+TEST(LongestLines, FindsTheLongestFirstOfEqualsWhereverTheLinesAreKept) {
+    const struct {
+        const char* what;
+        std::function<void(TStringList&)> make;
+        std::size_t count;
+        std::vector<int> longest;  // sorted
+    } cases[] = {
+        {"no lines", [](TStringList&) {}, 3, {}},
+        {"fewer lines than asked for", [](TStringList& l) { l.SetText("a\r\nbbb"); }, 3, {0, 1}},
+        {"breaks are not counted", [](TStringList& l) { l.SetText("ab\r\nabc\nabcd\r\n\r\n"); }, 2, {1, 2}},
+        {"of equal lines, the first", [](TStringList& l) { l.SetText("x\nyy\nzz\nww\n"); }, 2, {1, 2}},
+        {"the last line, ended by nothing", [](TStringList& l) { l.SetText("a\r\nb\r\nlongest"); }, 1, {2}},
+        {"a rewritten line", [](TStringList& l) {
+             l.SetText("aaa\r\nbb\r\ncc\r\n");
+             l.Put(2, "ccccc");
+         }, 1, {2}},
+        {"a line made shorter", [](TStringList& l) {
+             l.SetText("aaaaaa\r\nbb\r\ncccc\r\n");
+             l.Put(0, "a");
+         }, 1, {2}},
+        {"after a deletion", [](TStringList& l) {
+             l.SetText("a\r\nbbbbbb\r\ncc\r\n");
+             l.Delete(1);
+         }, 1, {1}},
+        {"an added line", [](TStringList& l) {
+             l.SetText("a\r\nbb\r\n");
+             l.Add("ccc");
+         }, 1, {2}},
+    };
+    for (const auto& c : cases) {
+        TStringList lines;
+        c.make(lines);
+        std::vector<int> longest = lines.LongestLines(c.count);
+        std::sort(longest.begin(), longest.end());
+        EXPECT_EQ(longest, c.longest) << c.what;
     }
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <queue>
 
 #include "ui/pane/text_pane_accessible.h"
 #include "ui/pane/windows1252.h"
@@ -116,17 +115,7 @@ void TextPane::LineDeleted(int line) {
 // out the whole text. A wider line among the others widens the extent when it is first painted.
 void TextPane::MeasureWidestLines() {
     constexpr std::size_t kMeasured = 8;
-    using Entry = std::pair<std::size_t, int>;  // size, line
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> longest;
-    for (int line = 0; line < lines_->Count(); ++line) {
-        const std::size_t size = lines_->Strings(line).size();
-        // Most lines are no longer than the shortest kept: they pass on one comparison, the queue untouched.
-        if (longest.size() == kMeasured && size <= longest.top().first) continue;
-        longest.emplace(size, line);
-        if (longest.size() > kMeasured) longest.pop();
-    }
-    for (; !longest.empty(); longest.pop())
-        WidenTo(shaper_.Width(longest.top().second, lines_->Strings(longest.top().second)));
+    for (const int line : lines_->LongestLines(kMeasured)) WidenTo(shaper_.Width(line, lines_->Strings(line)));
 }
 
 void TextPane::WidenTo(double width) {

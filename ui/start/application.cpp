@@ -1,6 +1,7 @@
 #include "ui/start/application.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -23,6 +24,12 @@ std::optional<int> AnswerWithoutDisplay(int argc, char** argv, CommandLine& comm
     return command.exitCode;
 }
 
+// Qt's painting splits each large fill among the threads of the global pool, which it starts at the first
+// paint: as many as the processor has cores, each with a heap of its own. Starting eight took longer than the
+// rest of the first paint; one helper thread fills the program's small window as fast. Nothing else of the
+// program uses the pool.
+void PaintWithOneHelperThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
+
 }  // namespace
 
 void CreateForm1(const Platform& platform, const std::optional<std::string>& fileToOpen) {
@@ -37,6 +44,7 @@ int RunApplication(int argc, char** argv, const FormFactory& createForm) {
     std::optional<QApplication> application;
     try {
         application.emplace(argc, argv);              // 1. Initialize; Qt takes its own options out of argv
+        PaintWithOneHelperThread();
         InitializeApplication(*application, style);  // 2. Title
         createForm(command.file);                    // 3. CreateForm
         if (Form1) {                           // 4. Run
