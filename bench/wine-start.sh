@@ -25,6 +25,10 @@ unset DISPLAY WAYLAND_DISPLAY
 # shellcheck source=scripts/wine-env
 source "$root/scripts/wine-env" "$build"
 trap 'wine_env_stop; rm -rf "$work"' EXIT
+# wine-env starts Wine's server and desktop with no display, where a window cannot be made: they start again on
+# the Xvfb below.
+wine_env_stop
+wineserver --wait
 # Qt's windows platform, drawing through Wine's X11 driver, not offscreen.
 unset WINEQT_QPA_PLATFORM
 
@@ -44,18 +48,25 @@ run_ms() {
   read -r wall user system <<<"$times"
   awk -v w="$wall" -v u="$user" -v s="$system" 'BEGIN { printf "%d %d\n", w * 1000, (u + s) * 1000 }'
 }
-# Wine's first program on this display, then one run of each before the rounds: the first start of a program
-# reads its pages from the disk. Now and then the very first window Wine shows on a new display never gets its
-# first paint; that run is given up and made again.
+# Now and then a window Wine shows never gets its first paint: that run is given up and made again once, so one
+# hiccup of Wine's does not lose the rounds. A second failure in a row does.
+run_again_once_ms() {
+  run_ms "$1" 2>/dev/null || { echo "wine-start: $1 did not end by itself; run again" >&2; run_ms "$1"; }
+}
+# Wine's server, kept for all the runs, and its first program on this display, which starts Wine's desktop on
+# it; then one run of each before the rounds: the first start of a program reads its pages from the disk.
+wineserver --persistent </dev/null >/dev/null 2>&1
 wine cmd /c exit </dev/null >/dev/null 2>&1
 for exe in empty_window.exe program/prismvale.exe; do
-  run_ms "$exe" 2>/dev/null >/dev/null || run_ms "$exe" >/dev/null
+  run_again_once_ms "$exe" >/dev/null
 done
 for ((i = 0; i < rounds; i++)); do
   if ((i % 2)); then
-    program=$(run_ms program/prismvale.exe) empty=$(run_ms empty_window.exe)
+    program=$(run_again_once_ms program/prismvale.exe)
+    empty=$(run_again_once_ms empty_window.exe)
   else
-    empty=$(run_ms empty_window.exe) program=$(run_ms program/prismvale.exe)
+    empty=$(run_again_once_ms empty_window.exe)
+    program=$(run_again_once_ms program/prismvale.exe)
   fi
   read -r empty_wall empty_cpu <<<"$empty"
   read -r program_wall program_cpu <<<"$program"

@@ -1,7 +1,6 @@
 #include "ui/shell/appearance.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStyleFactory>
@@ -93,12 +92,7 @@ void InitializeApplication(QApplication& application, const QString& style) {
     InstallQtTranslations(application);
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setStyle(new PrismvaleStyle(style));
-    // Embedded in the program itself at every size the desktop draws it; the test programs carry no icon
-    // and keep Qt's default.
-    QIcon icon;
-    for (const int size : kWindowIconSizes)
-        icon.addFile(QStringLiteral(":/icons/prismvale-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    UseProgramIcon();
     // Ties the window to the installed desktop entry where the desktop asks for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.prismvale.prismvale"));
 }

@@ -56,9 +56,6 @@ QStringList EvenFontFamilies(const QStringList& candidates, qreal scale, const F
 // faces.
 QFont WindowFont();
 
-// The sizes, in pixels square, at which the window icon is drawn into the program (packaging/icons).
-inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-
 // Names the application "Prismvale" and gives it the program's version; needs no display.
 void NameApplication();
 

@@ -40,6 +40,13 @@ QString SystemStyleName();
 // resolves to draws evenly at the display's scale, else the nearest face that does (EvenFontFamilies).
 QStringList WindowFontFamilies();
 
+// Gives the program's windows the program's icon, for their title bar, task bar entry and window switcher. On
+// POSIX systems the desktop takes it from the window: the icon's PNGs built into the program (prismvale.qrc), at
+// every size the desktop draws. On Windows the exe's own icon resource (IDI_ICON1, packaging/windows), which Qt
+// gives its windows' class when the program sets no icon, and which Windows loads at the sizes it draws, when it
+// draws them: nothing is decoded before the window's first paint.
+void UseProgramIcon();
+
 // Gives the shown main window a single border that cannot be dragged, with minimise and maximise buttons.
 // Qt gives a window of fixed size on Windows a sizing border and no maximise button; on POSIX systems the
 // window manager decides. The client area keeps the size and place Qt gave it at the monitor's display scale.

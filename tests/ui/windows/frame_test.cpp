@@ -1,8 +1,10 @@
 // The main window's frame on Windows: a fixed single border with the system menu, minimise and maximise, around
-// the 798 x 515 client area scaled to the display. Only a window of the windows platform has a frame; ctest runs
-// these tests with that platform on Xvfb, once per display scale (PRISMVALE_DPI names the one set).
+// the 798 x 515 client area scaled to the display, and the program's icon. Only a window of the windows platform
+// has a frame; ctest runs these tests with that platform on Xvfb, once per display scale (PRISMVALE_DPI names the
+// one set).
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWindow>
 
 #include <cmath>
@@ -48,6 +50,38 @@ protected:
 
     HWND handle_ = nullptr;
 };
+
+// The icon Windows draws for the window, ICON_BIG (task bar, window switcher) or ICON_SMALL (title bar): the one
+// given to the window, else its class's.
+HICON ShownIcon(HWND window, WPARAM which) {
+    if (const auto given = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0))) return given;
+    return reinterpret_cast<HICON>(GetClassLongPtrW(window, which == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
+}
+
+// An icon of this program's resources, or of the system's where `module` is null, at size x size pixels.
+QImage ResourceIcon(HMODULE module, const wchar_t* name, int size) {
+    const auto icon = static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, size, size, module ? 0 : LR_SHARED));
+    const QImage pixels = icon ? QImage::fromHICON(icon) : QImage();
+    if (icon && module) DestroyIcon(icon);
+    return pixels;
+}
+
+// The program's icon at size x size pixels: the first icon among its exe's resources, whatever its name, so a
+// resource Windows does not look for shows up as the default icon, not as a missing one.
+QImage ProgramIcon(int size) {
+    struct Wanted {
+        int size;
+        QImage icon;
+    } wanted{size, {}};
+    const auto takeFirst = [](HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+        auto& wanted = *reinterpret_cast<Wanted*>(found);
+        wanted.icon = ResourceIcon(module, name, wanted.size);
+        return FALSE;
+    };
+    // Type 14: RT_GROUP_ICON, an icon with all its sizes.
+    EnumResourceNamesW(nullptr, MAKEINTRESOURCEW(14), takeFirst, reinterpret_cast<LONG_PTR>(&wanted));
+    return wanted.icon;
+}
 
 TEST_F(WindowsFrame, HasAFixedSingleBorderTheSystemMenuMinimiseAndMaximise) {
     POINT laidOut{0, 0};
@@ -95,6 +129,23 @@ TEST_F(WindowsFrame, AnswersItsSizeForAMonitorOfAnotherScale) {
         const QSize frame = FrameAt(dpi);
         ExpectScaled(size.cx - frame.width(), 798, dpi);
         ExpectScaled(size.cy - frame.height(), 515, dpi);
+    }
+}
+
+// The program's own icon (the exe's IDI_ICON1, which Qt gives its windows' class), at the size Windows shows it,
+// not Windows' default application icon: for the title bar and for the task bar.
+TEST_F(WindowsFrame, ShowsTheProgramsIconNotTheSystemsDefault) {
+    for (const WPARAM which : {WPARAM(ICON_SMALL), WPARAM(ICON_BIG)}) {
+        const HICON shown = ShownIcon(handle_, which);
+        ASSERT_NE(shown, nullptr) << "icon " << which;
+        const QImage pixels = QImage::fromHICON(shown);
+        ASSERT_FALSE(pixels.isNull()) << "icon " << which;
+        const int size = pixels.width();
+        const QImage program = ProgramIcon(size);
+        ASSERT_FALSE(program.isNull()) << "the program has no icon resource";
+        EXPECT_EQ(pixels, program) << "icon " << which << " at " << size << " pixels is not the program's";
+        const QImage systemDefault = ResourceIcon(nullptr, IDI_APPLICATION, size);
+        EXPECT_TRUE(pixels != systemDefault) << "icon " << which << " is Windows' default application icon";
     }
 }
 

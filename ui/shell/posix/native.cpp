@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
 
 // File names are bytes in the locale's encoding, which Qt's own file calls use too.
 QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -46,6 +48,20 @@ QStringList WindowFontFamilies() {
     for (const QString& family : design)
         if (installed.contains(family, Qt::CaseInsensitive)) present.append(family);
     return present.isEmpty() ? design : present;
+}
+
+namespace {
+
+// The sizes, in pixels square, at which the icon is drawn into the program (packaging/icons).
+constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+}  // namespace
+
+void UseProgramIcon() {
+    QIcon icon;
+    for (const int size : kWindowIconSizes)
+        icon.addFile(QStringLiteral(":/icons/prismvale-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
 }
 
 void UseFixedSingleBorder(QWidget&) {}

@@ -43,6 +43,8 @@ std::string ArgumentPath(int, char**, const QString& text) { return PathOfText(t
 
 QString SystemStyleName() { return QStringLiteral("windowsvista"); }
 
+void UseProgramIcon() {}
+
 namespace {
 
 // What the window's font needs to know of the face Qt resolves a family to. A family Qt does not have is
