@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -178,13 +177,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     gDir = dir;
-    // Every timed run takes its memory as the command takes it in the program the first time: a large room
-    // fresh from the system, each page paid for at its first touch. Both sides place their large rooms on whole
-    // large pages and advise them alike, so what each pays follows the pages it fills. The threshold is fixed
-    // because the allocator would otherwise raise it after the first free and serve later rooms from memory
-    // it holds, some rounds and sides and not others, by block size (a 12 MB room under its 32 MB cap, the
-    // places' 42 MB room over it).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     for (const std::string size : {"10KB", "10MB", "100MB"}) {
         Register("ReadPlain", ReadPlain, size, 9);
         Register("Load", Load, size, 9);
