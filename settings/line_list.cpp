@@ -14,16 +14,17 @@ std::string_view TStrings::Strings(int index) const {
 // One pass over the lines' sizes, with the line read in place (no call per line): a file of millions of short
 // lines is searched as it is shown. Most lines are no longer than the shortest kept and pass on one comparison.
 std::vector<int> TStrings::LongestLines(std::size_t count) const {
-    using Entry = std::pair<std::size_t, int>;  // size, line
+    // The least kept on top: the shortest, and of lines as long the last, which goes first.
+    using Entry = std::pair<std::size_t, int>;  // size, the line's index negated
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> longest;
     for (int line = 0; line < Count(); ++line) {
         const std::size_t size = store_.At(line).size();
         if (longest.size() == count && size <= longest.top().first) continue;
-        longest.emplace(size, line);
+        longest.emplace(size, -line);
         if (longest.size() > count) longest.pop();
     }
     std::vector<int> lines;
-    for (; !longest.empty(); longest.pop()) lines.push_back(longest.top().second);
+    for (; !longest.empty(); longest.pop()) lines.push_back(-longest.top().second);
     return lines;
 }
 

@@ -400,6 +400,8 @@ TEST(LongestLines, FindsTheLongestFirstOfEqualsWhereverTheLinesAreKept) {
         {"fewer lines than asked for", [](TStringList& l) { l.SetText("a\r\nbbb"); }, 3, {0, 1}},
         {"breaks are not counted", [](TStringList& l) { l.SetText("ab\r\nabc\nabcd\r\n\r\n"); }, 2, {1, 2}},
         {"of equal lines, the first", [](TStringList& l) { l.SetText("x\nyy\nzz\nww\n"); }, 2, {1, 2}},
+        {"of equal lines, the first, though a longer one comes after them",
+         [](TStringList& l) { l.SetText("aaa\nbbb\nccccc\n"); }, 2, {0, 2}},
         {"the last line, ended by nothing", [](TStringList& l) { l.SetText("a\r\nb\r\nlongest"); }, 1, {2}},
         {"a rewritten line", [](TStringList& l) {
              l.SetText("aaa\r\nbb\r\ncc\r\n");
