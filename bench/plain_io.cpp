@@ -41,20 +41,21 @@ std::size_t ReadAll(int fd, char* room, std::size_t size) {
     return done;
 }
 
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
 // Room for size bytes placed as the program places a large file's room: from 4 MiB on, on whole 2 MiB pages.
 PlainBytes RoomFor(std::size_t size) {
-    constexpr std::size_t kLargePage = std::size_t{2} << 20;
-    if (size < 2 * kLargePage) return {std::unique_ptr<char[], PlainBytes::Free>(new char[size], PlainBytes::Free{false}), 0};
+    const bool large = size >= 2 * kLargePage;
     const std::size_t whole = (size + kLargePage - 1) / kLargePage * kLargePage;
-    char* room = static_cast<char*>(::operator new(whole, std::align_val_t{kLargePage}));
-    return {std::unique_ptr<char[], PlainBytes::Free>(room, PlainBytes::Free{true}), 0};
+    char* room = large ? static_cast<char*>(::operator new(whole, std::align_val_t{kLargePage})) : new char[size];
+    return {std::unique_ptr<char[], PlainBytes::Free>(room, PlainBytes::Free{large}), 0};
 }
 
 }  // namespace
 
 void PlainBytes::Free::operator()(char* room) const noexcept {
     if (large)
-        ::operator delete(room, std::align_val_t{std::size_t{2} << 20});
+        ::operator delete(room, std::align_val_t{kLargePage});
     else
         delete[] room;
 }
