@@ -36,6 +36,8 @@ public:
     // Scrolls as little as brings the position into view.
     virtual void EnsureVisible(TextPosition position) = 0;
     virtual QRectF CharacterRect(TextPosition position) const = 0;
+    // The width of the widest line measured so far.
+    virtual double TextWidth() const = 0;
     virtual TextPosition PositionAt(QPointF point) const = 0;
 
 protected:

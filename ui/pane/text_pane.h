@@ -55,7 +55,7 @@ public:
     // Scrolls as little as brings the position into view.
     void EnsureVisible(TextPosition position) override;
     // The horizontal extent: the width of the widest line measured so far (see MeasureWidestLines).
-    double TextWidth() const { return textWidth_; }
+    double TextWidth() const override { return textWidth_; }
 
     // Where each line starts in toPlainText, for screen readers; built on the first call.
     const LineOffsets& Offsets() const override;

@@ -26,8 +26,8 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type != QAccessible::TextInterface) return QAccessibleWidget::interface_cast(type);
-        // A screen reader asks about the text: the box of a range of it must not hold the window.
-        AnswerTextRangesOnTheBus();
+        // A screen reader asks about the text: the guard must stand on its bus.
+        GuardAccessibilityBus();
         return static_cast<QAccessibleTextInterface*>(this);
     }
 
@@ -184,11 +184,14 @@ QRect TextPaneRangeExtents(const PaneText& pane, std::int64_t start, std::int64_
     const TextPosition last = offsets.PositionOf(end - 1);
     // Along a line the characters stand left to right, so the boxes of the first and the last in it hold
     // those of all between.
-    QRectF box;
-    for (int line = first.line; line <= last.line; ++line) {
-        const int from = line == first.line ? first.column : 0;
-        const int to = line == last.line ? last.column : LineLength(pane.Lines(), line);
-        box |= pane.CharacterRect({line, from}) | pane.CharacterRect({line, to});
+    const int firstEnd = first.line == last.line ? last.column : LineLength(pane.Lines(), first.line);
+    QRectF box = pane.CharacterRect(first) | pane.CharacterRect({first.line, firstEnd});
+    if (last.line != first.line) box |= pane.CharacterRect({last.line, 0}) | pane.CharacterRect(last);
+    // The lines between start where every line starts and reach no further than the widest line known: they
+    // are not measured one by one, so the box costs the same for two lines as for a million.
+    if (last.line - first.line > 1) {
+        const QRectF lineStart = pane.CharacterRect({first.line + 1, 0});
+        box |= QRectF(lineStart.left(), lineStart.top(), pane.TextWidth(), lineStart.height());
     }
     const QRect whole = box.toAlignedRect();
     return QRect(pane.Viewport()->mapToGlobal(whole.topLeft()), whole.size());
@@ -200,6 +203,7 @@ void InstallTextPaneAccessibility() {
         return true;
     }();
     (void)installed;
+    GuardAccessibilityBus();
 }
 
 void AnnounceTextReplaced(PaneText& pane, std::int64_t lengthBefore) {

@@ -3,15 +3,20 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
-#include <climits>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "ui/pane/pane_text.h"
+#include "ui/pane/posix/accessible_calls.h"
 #include "ui/pane/text_pane_accessible.h"
 
 namespace {
@@ -22,8 +27,10 @@ const QString kConnection = QStringLiteral("a11y");
 const QString kObjects = QStringLiteral("/org/a11y/atspi/accessible");
 const QString kTextInterface = QStringLiteral("org.a11y.atspi.Text");
 const QString kRangeExtents = QStringLiteral("GetRangeExtents");
+// The bus's integer types: byte, 16, 32 and 64 bits, signed and not.
+const QString kIntegerTypes = QStringLiteral("ynqiuxt");
 // How the asker wants the box placed: on the screen, or from the window's top left.
-constexpr uint kWindowCoordinates = 1;
+constexpr std::int64_t kWindowCoordinates = 1;
 
 PaneText* PaneAt(const QString& path) {
     if (!path.startsWith(kObjects + QLatin1Char('/'))) return nullptr;
@@ -33,65 +40,147 @@ PaneText* PaneAt(const QString& path) {
     return object && object->isValid() ? dynamic_cast<PaneText*>(object->object()) : nullptr;
 }
 
-// Takes the bus's questions for every accessible object before Qt's own handler does; a text pane's range
-// box it answers itself.
-class RangeAnswers final : public QDBusVirtualObject {
+// A call for the box of a range with its three arguments of any integer types, as callers type them.
+bool IsRangeCall(const QDBusMessage& message) {
+    const QString signature = message.signature();
+    return message.interface() == kTextInterface && message.member() == kRangeExtents && signature.size() == 3 &&
+           std::all_of(signature.begin(), signature.end(), [](QChar type) { return kIntegerTypes.contains(type); });
+}
+
+// An argument of any integer type as a number; an unsigned 64-bit one beyond the signed range is cut to it.
+std::int64_t IntegerArgument(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::ULongLong)
+        return static_cast<std::int64_t>(
+            std::min<qulonglong>(value.toULongLong(), std::numeric_limits<std::int64_t>::max()));
+    return value.toLongLong();
+}
+
+// The box of a range of the pane's text, as four integers, as Qt's handler answers it.
+QDBusMessage RangeAnswer(PaneText& pane, const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    std::int64_t end = IntegerArgument(arguments.at(1));
+    // An end of -1 is the end of the text.
+    if (end == -1) end = std::numeric_limits<std::int64_t>::max();
+    QRect box = TextPaneRangeExtents(pane, IntegerArgument(arguments.at(0)), end);
+    if (IntegerArgument(arguments.at(2)) == kWindowCoordinates && !box.isNull())
+        box.translate(-pane.Widget()->window()->mapToGlobal(QPoint(0, 0)));
+    return message.createReply(QVariantList{box.x(), box.y(), box.width(), box.height()});
+}
+
+QDBusMessage Refused(const QDBusMessage& message, QDBusError::ErrorType type, const QString& why) {
+    return message.createErrorReply(type, why);
+}
+
+QDBusMessage WronglyTyped(const QDBusMessage& message, const QString& expected) {
+    return Refused(message, QDBusError::InvalidArgs,
+                   QStringLiteral("%1 takes (%2), not (%3)").arg(message.member(), expected, message.signature()));
+}
+
+// The error reply to a call of the properties interface that Qt's handler cannot read safely, or none. It reads
+// such a call as the interface's method named by "Get" or "Set" and the property, with the call's arguments.
+std::optional<QDBusMessage> PropertyRefusal(const QDBusMessage& message) {
+    const QString& member = message.member();
+    if (member != QLatin1String("Get") && member != QLatin1String("Set"))
+        return Refused(message, QDBusError::UnknownMethod, QStringLiteral("No method %1 here").arg(member));
+    if (!message.signature().startsWith(QLatin1String("ss"))) return WronglyTyped(message, QStringLiteral("ss..."));
+    const QString interface = message.arguments().at(0).toString();
+    const QString property = message.arguments().at(1).toString();
+    const std::optional<QString> expected = PropertyArgumentTypes(member, interface, property);
+    if (!expected)
+        return Refused(message, QDBusError::UnknownProperty,
+                       QStringLiteral("No property %1 to %2 in %3").arg(property, member, interface));
+    if (message.signature() != *expected) return WronglyTyped(message, *expected);
+    return std::nullopt;
+}
+
+// The error reply to a method call that Qt's handler cannot read safely or would leave unanswered, or none.
+std::optional<QDBusMessage> MethodRefusal(const QDBusMessage& message) {
+    const std::optional<QString> expected = ArgumentTypes(message.interface(), message.member());
+    if (!expected)
+        return Refused(message, QDBusError::UnknownMethod,
+                       QStringLiteral("No method %1 in %2").arg(message.member(), message.interface()));
+    if (message.signature() != *expected) return WronglyTyped(message, *expected);
+    if (LeftUnanswered(message.interface(), message.member()))
+        return Refused(message, QDBusError::NotSupported, QStringLiteral("%1 is not supported").arg(message.member()));
+    return std::nullopt;
+}
+
+std::optional<QDBusMessage> Refusal(const QDBusMessage& message) {
+    return message.interface() == kPropertiesInterface ? PropertyRefusal(message) : MethodRefusal(message);
+}
+
+// Takes the bus's calls to every accessible object before Qt's own handler does: a text pane's range box it
+// answers itself, a call Qt's handler would misread it refuses, and passes the rest on.
+class CallGuard final : public QDBusVirtualObject {
     Q_OBJECT
 public:
-    explicit RangeAnswers(QDBusVirtualObject& qt) : QDBusVirtualObject(&qt), qt_(&qt) {}
+    explicit CallGuard(QDBusVirtualObject& qt) : QDBusVirtualObject(&qt), qt_(&qt) {}
 
     QString introspect(const QString& path) const override { return qt_ ? qt_->introspect(path) : QString(); }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        PaneText* pane = message.interface() == kTextInterface && message.member() == kRangeExtents &&
-                                 message.signature() == QLatin1String("iiu")
-                             ? PaneAt(message.path())
-                             : nullptr;
-        if (!pane) return qt_ && qt_->handleMessage(message, connection);
-        const QVariantList arguments = message.arguments();
-        const int start = arguments.at(0).toInt();
-        int end = arguments.at(1).toInt();
-        // An end of -1 is the end of the text.
-        if (end == -1) end = INT_MAX;
-        QRect box = TextPaneRangeExtents(*pane, start, end);
-        if (arguments.at(2).toUInt() == kWindowCoordinates && !box.isNull())
-            box.translate(-pane->Widget()->window()->mapToGlobal(QPoint(0, 0)));
-        // Four integers, as Qt's handler answers.
-        return connection.send(message.createReply(QVariantList{box.x(), box.y(), box.width(), box.height()}));
+        if (IsAccessibleInterface(message.interface())) {
+            if (PaneText* pane = IsRangeCall(message) ? PaneAt(message.path()) : nullptr)
+                return connection.send(RangeAnswer(*pane, message));
+            if (const std::optional<QDBusMessage> refusal = Refusal(message)) return connection.send(*refusal);
+        }
+        return qt_ && qt_->handleMessage(message, connection);
     }
 
 private:
     QPointer<QDBusVirtualObject> qt_;
 };
 
-// Whether the pane's answers stand before Qt's handler now, put there if they were not.
-bool PutRangeAnswersFirst() {
+// Whether the guard stands before Qt's handler now, put there if it did not.
+bool PutGuardFirst() {
     QDBusConnection bus(kConnection);
     if (!bus.isConnected()) return false;
     auto* qt = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(kObjects));
     if (!qt) return false;
-    if (qobject_cast<RangeAnswers*>(qt)) return true;
+    if (qobject_cast<CallGuard*>(qt)) return true;
     bus.unregisterObject(kObjects);
     // Lives as long as Qt's handler, which it is a child of.
-    auto* answers = new RangeAnswers(*qt);
-    if (bus.registerVirtualObject(kObjects, answers, QDBusConnection::SubPath)) return true;
-    delete answers;
+    auto* guard = new CallGuard(*qt);
+    if (bus.registerVirtualObject(kObjects, guard, QDBusConnection::SubPath)) return true;
+    delete guard;
     bus.registerVirtualObject(kObjects, qt, QDBusConnection::SubPath);
     return false;
 }
 
-}  // namespace
+bool guarding = false;
 
-void AnswerTextRangesOnTheBus() {
-    static bool answering = false;
+// Later, never while the bus is busy with a call: its handlers cannot change then. Qt registers its handler
+// right after it turns accessibility on, before it reads the bus again.
+void PutGuardFirstSoon() {
     static bool pending = false;
-    if (answering || pending || !QCoreApplication::instance()) return;
-    // Later, never while the bus is busy with a question: its handlers cannot change then.
+    if (guarding || pending || !QCoreApplication::instance()) return;
     pending = true;
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
         pending = false;
-        answering = PutRangeAnswersFirst();
+        guarding = PutGuardFirst();
     }, Qt::QueuedConnection);
+}
+
+// Learns when Qt connects to the accessibility bus, which it does once a screen reader runs.
+class BusWatch final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        // Whatever handler Qt has registered by then, the guard is put before it again.
+        guarding = false;
+        if (active) PutGuardFirstSoon();
+    }
+};
+
+}  // namespace
+
+void GuardAccessibilityBus() {
+    static BusWatch* const watch = [] {
+        auto* created = new BusWatch;
+        QAccessible::installActivationObserver(created);
+        return created;
+    }();
+    (void)watch;
+    if (QAccessible::isActive()) PutGuardFirstSoon();
 }
 
 #include "text_range_bus.moc"
