@@ -109,3 +109,14 @@ start_program() {
   done
   fail "no main window named Prismvale appeared: $(cat "$work/program.log")"
 }
+
+# Presses Ctrl+Q in the main window, which must still take keys after WHAT, and waits until the program has
+# ended, with exit status 0.
+close_with_ctrl_q() {
+  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+  wait_for "Ctrl+Q did not close the window after $1" bash -c "! kill -0 $program_pid 2>/dev/null"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=''
+  [[ $status == 0 ]] || fail "the program ended with $status after $1: $(cat "$work/program.log")"
+}

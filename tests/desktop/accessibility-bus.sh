@@ -27,14 +27,15 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   exit 77
 fi
 
-# Everything below runs on a session bus of its own, which ends with it.
+# Everything below runs on a session bus of its own, which ends with it, and with a runtime folder of its own,
+# where the accessibility bus keeps its socket: tests that run side by side each have their own.
 if [[ -z ${PRISMVALE_PRIVATE_BUS:-} ]]; then
-  exec env PRISMVALE_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
+  exec env PRISMVALE_PRIVATE_BUS=1 XDG_RUNTIME_DIR="$(mktemp -d)" dbus-run-session -- "$0" "$@"
 fi
 
 work=$(mktemp -d)
 screenshot=$work/failure.png
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+trap 'stop_virtual_display; rm -rf "$work" "$XDG_RUNTIME_DIR"' EXIT
 
 # The program in a folder of its own, where Options.ini names the game folder: the start-up load reads
 # the file, in which Bloom is missing and UseVsync holds no switch value.
@@ -100,14 +101,6 @@ check "the settings file pane" "$expected" "$found"
 printf '%s\n' "$found"
 
 # Ctrl+Q closes the window, which must still take keys: the program ends with 0.
-close_with_ctrl_q() {
-  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
-  wait_for "Ctrl+Q did not close the window after $1" bash -c "! kill -0 $program_pid 2>/dev/null"
-  local status=0
-  wait "$program_pid" || status=$?
-  program_pid=''
-  [[ $status == 0 ]] || fail "the program ended with $status after $1: $(cat "$work/program.log")"
-}
 close_with_ctrl_q "reading the pane"
 
 # The box of a range of the pane's text, asked as a screen reader asks it: the whole text, and the range to the

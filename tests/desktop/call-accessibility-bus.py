@@ -1,17 +1,23 @@
 #!/usr/bin/python3
 # Calls the running Prismvale over the accessibility bus (AT-SPI) as any process on that bus may: raw D-Bus
-# calls, typed as the caller likes, not as a screen reader library would send them. Finds the application
+# calls, typed as the caller likes, not as a screen reader's library would send them. Finds the application
 # named Prismvale and, in it, the text pane named NAME (--pane NAME), then:
-#   --malformed  sends every method of the Text and Accessible interfaces, and the property calls, with an
-#                argument missing, one too many, and each argument of a wrong type, and each well formed;
-#                prints one line per call, "call|METHOD|SIGNATURE|ANSWER", where ANSWER is the error's name,
-#                or "answered" for a reply, and after every call checks that the program still answers.
-#   --ranges     asks the box of a range (GetRangeExtents) with each argument typed as each integer type of
-#                D-Bus (y n q i u x t), from 0 to -1 and to the largest value of the type, and prints one
-#                line per typing and end, "range|SIGNATURE|END|BOX", BOX being the answer as x,y,width,height
-#                or the error's name; then "took|slowest|SECONDS", the slowest answer.
-# Uses GLib's D-Bus (python3-gi) for Debian's own /usr/bin/python3. Exit status 3: the application or the
-# pane did not appear on the bus.
+#   --malformed  first calls the application's GetChildAtIndex with no argument, before any question about a
+#                text; then every method of the Accessible and Text interfaces with an argument missing, one too
+#                many and each argument of a wrong type, and well formed; then the properties interface's calls
+#                on their properties, well formed and not. One line per call, with the answer (an error's name,
+#                or "answered") and the answer expected; after every call the program must still answer:
+#                  call|METHOD|SIGNATURE|STRINGS SENT|ANSWER|EXPECTED
+#   --ranges N   (N: the lines of the pane's text) asks the box of a range (GetRangeExtents) with its three
+#                arguments typed as each integer type of D-Bus (y n q i u x t), from 0 to the type's largest
+#                value and to -1, on the screen and in the window, beside the same range asked as (iiu); then
+#                checks each of those: as many rows high as the range's lines, holding the boxes of its first
+#                and last characters:
+#                  range|SIGNATURE|END|COORDINATES|BOX|BOX ASKED AS (iiu)
+#                  rows|END|ROWS HIGH|LINES        holds|END|WHETHER IT HOLDS THEM        took|slowest|SECONDS
+#                It stops at the first typing whose box differs.
+# Prints "done" at the end. Uses GLib's D-Bus (python3-gi) with Debian's own /usr/bin/python3. Exit status 3:
+# the application or the pane did not appear on the bus.
 import sys
 import time
 
@@ -22,7 +28,7 @@ TEXT = "org.a11y.atspi.Text"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 ROOT = "/org/a11y/atspi/accessible/root"
 INTEGERS = "ynqiuxt"
-# The largest value of each integer type, and whether it holds -1.
+# The largest value of each integer type, and the types that hold -1.
 LARGEST = {"y": 2**8 - 1, "n": 2**15 - 1, "q": 2**16 - 1, "i": 2**31 - 1, "u": 2**32 - 1, "x": 2**63 - 1,
            "t": 2**64 - 1}
 SIGNED = "nix"
@@ -172,22 +178,50 @@ def call_malformed(bus, name, pane):
         bus.call(name, pane, ACCESSIBLE, "GetRole")
 
 
-def call_ranges(bus, name, pane):
+def range_box(bus, name, pane, signature, values):
+    try:
+        return tuple(bus.call(name, pane, TEXT, "GetRangeExtents", signature, values))
+    except GLib.Error as error:
+        return error_name(error)
+
+
+def holds(box, inner):
+    x, y, width, height = box
+    return x <= inner[0] and inner[0] + inner[2] <= x + width and y <= inner[1] and inner[1] + inner[3] <= y + height
+
+
+def check_reference(bus, name, pane, end, count, lines):
+    """Prints whether the box from 0 to end, asked as (iiu), is as high as its lines and holds the boxes of its
+    first and last characters."""
+    last = count if end == -1 else min(end, count)
+    box = range_box(bus, name, pane, "iiu", (0, end, 0))
+    rows = lines if last == count else bus.call(name, pane, TEXT, "GetText", "ii", (0, last))[0].count("\n") + 1
+    first = bus.call(name, pane, TEXT, "GetCharacterExtents", "iu", (0, 0))
+    final = bus.call(name, pane, TEXT, "GetCharacterExtents", "iu", (last - 1, 0))
+    high = box[3] / first[3] if isinstance(box, tuple) and first[3] > 0 else None
+    print("rows|%d|%s|%d" % (end, int(high) if high is not None and high.is_integer() else high or box, rows))
+    print("holds|%d|%s" % (end, isinstance(box, tuple) and holds(box, first) and holds(box, final)))
+
+
+def call_ranges(bus, name, pane, lines):
+    """Prints each typing's box beside the box of the same range asked as (iiu), and checks the latter."""
+    count = bus.get(name, pane, TEXT, "CharacterCount")
+    references = {}
     slowest = 0.0
-    for start in INTEGERS:
-        for end in INTEGERS:
-            for coord in INTEGERS:
-                signature = start + end + coord
-                ends = [LARGEST[end]] + ([-1] if end in SIGNED else [])
-                for last in ends:
-                    begun = time.monotonic()
-                    try:
-                        box = ",".join(str(v) for v in bus.call(name, pane, TEXT, "GetRangeExtents", signature,
-                                                                (0, last, 0)))
-                    except GLib.Error as error:
-                        box = error_name(error)
-                    slowest = max(slowest, time.monotonic() - begun)
-                    print("range|%s|%d|%s" % (signature, last, box), flush=True)
+    for signature in (start + end + coord for start in INTEGERS for end in INTEGERS for coord in INTEGERS):
+        for last in [LARGEST[signature[1]]] + ([-1] if signature[1] in SIGNED else []):
+            for coord in (0, 1):
+                begun = time.monotonic()
+                box = range_box(bus, name, pane, signature, (0, last, coord))
+                slowest = max(slowest, time.monotonic() - begun)
+                key = (min(last, 2**31 - 1), coord)
+                if key not in references:
+                    references[key] = range_box(bus, name, pane, "iiu", (0,) + key)
+                print("range|%s|%d|%d|%s|%s" % (signature, last, coord, box, references[key]), flush=True)
+                if box != references[key]:
+                    return
+    for end in sorted({end for end, coord in references}):
+        check_reference(bus, name, pane, end, count, lines)
     print("took|slowest|%.3f" % slowest)
 
 
@@ -206,7 +240,7 @@ def main(arguments):
     if "--malformed" in arguments:
         call_malformed(bus, name, pane)
     if "--ranges" in arguments:
-        call_ranges(bus, name, pane)
+        call_ranges(bus, name, pane, int(arguments[arguments.index("--ranges") + 1]))
     print("done")
     return 0
 
