@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shown_pane.h"
@@ -125,6 +127,74 @@ TEST_F(PaneAccessibilityTest, TheBoxOfARangeHoldsItsCharactersBoxes) {
     }
     for (const auto& [start, end] : {std::pair{5, 5}, {count, INT_MAX}, {INT_MAX, INT_MAX}, {10, 3}})
         EXPECT_TRUE(TextPaneRangeExtents(pane_, start, end).isEmpty()) << start << ".." << end;
+}
+
+// The pane as the range box reads it, noting each line whose characters' places it asks.
+class RecordingPane final : public PaneText {
+public:
+    explicit RecordingPane(TextPane& pane) : pane_(pane) {}
+    QWidget* Widget() override { return &pane_; }
+    QWidget* Viewport() const override { return pane_.Viewport(); }
+    const TStrings& Lines() const override { return std::as_const(pane_).Lines(); }
+    QString LineText(int line) const override { return pane_.LineText(line); }
+    QString toPlainText() const override { return pane_.toPlainText(); }
+    QString TextBetween(TextPosition a, TextPosition b) const override { return pane_.TextBetween(a, b); }
+    const LineOffsets& Offsets() const override { return pane_.Offsets(); }
+    TextPosition Anchor() const override { return pane_.Anchor(); }
+    TextPosition Caret() const override { return pane_.Caret(); }
+    void Select(TextPosition anchor, TextPosition caret) override { pane_.Select(anchor, caret); }
+    void EnsureVisible(TextPosition position) override { pane_.EnsureVisible(position); }
+    QRectF CharacterRect(TextPosition position) const override {
+        asked.insert(position.line);
+        return pane_.CharacterRect(position);
+    }
+    double TextWidth() const override { return pane_.TextWidth(); }
+    TextPosition PositionAt(QPointF point) const override { return pane_.PositionAt(point); }
+
+    mutable std::set<int> asked;
+
+private:
+    TextPane& pane_;
+};
+
+// Over many lines the box is worked out from the first and the last line and the widest line known, without
+// asking any line between: it holds every character's box, reaches from where lines start to the widest
+// line, whether or not that line is in the range, and no further.
+TEST(PaneRangeBoxTest, ManyLinesAreNotMeasuredOneByOne) {
+    TextDocument document;
+    TextPane pane(document);
+    ASSERT_TRUE(ShowAsMemo1(pane));
+    std::vector<std::string> lines;
+    for (int line = 0; line < 2000; ++line) lines.push_back("Key" + std::to_string(line) + "=1");
+    lines[1000] = "Widest=" + std::string(80, 'W');
+    pane.Lines().SetLines(lines);
+    RecordingPane recording(pane);
+    const auto offset = [&](int line, int column) { return pane.Offsets().OffsetOf({line, column}); };
+    const auto onScreen = [&](const QRectF& box) {
+        return QRect(pane.viewport()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+    };
+    const int left = onScreen(pane.CharacterRect({0, 0})).left();
+    struct Range {
+        TextPosition first;
+        TextPosition last;
+    } ranges[] = {{{10, 3}, {1900, 5}}, {{1500, 0}, {1990, 2}}, {{0, 0}, {1999, 6}}, {{999, 2}, {1001, 1}}};
+    for (const Range& range : ranges) {
+        recording.asked.clear();
+        const QRect box = TextPaneRangeExtents(recording, offset(range.first.line, range.first.column),
+                                               offset(range.last.line, range.last.column) + 1);
+        EXPECT_EQ(recording.asked, (std::set<int>{range.first.line, range.first.line + 1, range.last.line}))
+            << range.first.line << ".." << range.last.line;
+        EXPECT_TRUE(box.contains(onScreen(pane.CharacterRect(range.first))) &&
+                    box.contains(onScreen(pane.CharacterRect(range.last))))
+            << range.first.line << ".." << range.last.line;
+        for (int line = range.first.line + 1; line < range.last.line; line += 97)
+            EXPECT_TRUE(box.contains(onScreen(pane.CharacterRect({line, LineLength(pane.Lines(), line) - 1}))))
+                << line;
+        EXPECT_EQ(box.top(), onScreen(pane.CharacterRect(range.first)).top());
+        EXPECT_EQ(box.bottom(), onScreen(pane.CharacterRect(range.last)).bottom());
+        EXPECT_EQ(box.left(), left);
+        EXPECT_LE(std::abs(box.width() - pane.TextWidth()), 1.0) << box.width() << " against " << pane.TextWidth();
+    }
 }
 
 // A line's shaped characters are kept while in use, and worked out again once the line changes.
