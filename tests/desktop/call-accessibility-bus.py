@@ -3,9 +3,10 @@
 # calls, typed as the caller likes, not as a screen reader's library would send them. Finds the application
 # named Prismvale and, in it, the text pane named NAME (--pane NAME), then:
 #   --malformed  first calls the application's GetChildAtIndex with no argument, before any question about a
-#                text; then every method of the Accessible and Text interfaces with an argument missing, one too
-#                many and each argument of a wrong type, and well formed; then the properties interface's calls
-#                on their properties, well formed and not. One line per call, with the answer (an error's name,
+#                text; then every method of the accessible interfaces (Accessible and Text, and the others Qt
+#                answers) with an argument missing, one too many and each argument of a wrong type, and well
+#                formed on the interfaces the pane has; then the properties interface's calls on their
+#                properties, well formed and not. One line per call, with the answer (an error's name,
 #                or "answered") and the answer expected; after every call the program must still answer:
 #                  call|METHOD|SIGNATURE|STRINGS SENT|ANSWER|EXPECTED
 #   --ranges N   (N: the lines of the pane's text) asks the box of a range (GetRangeExtents) with its three
@@ -35,7 +36,10 @@ SIGNED = "nix"
 # A call gets this long to be answered: far more than an answer takes, and a hang fails instead of waiting.
 LIMIT_MS = 60000
 
-# The methods an application's accessible objects take on the two interfaces, with their arguments' types.
+COMPONENT = "org.a11y.atspi.Component"
+ACTION = "org.a11y.atspi.Action"
+# The methods an application's accessible objects take, with their arguments' types: on the interfaces the
+# pane has, and on those it has not (Application is the application's own, Value a slider's).
 METHODS = {
     ACCESSIBLE: {
         "GetRole": "", "GetName": "", "GetRoleName": "", "GetLocalizedRoleName": "", "GetChildCount": "",
@@ -50,10 +54,35 @@ METHODS = {
         "GetSelection": "i", "GetText": "ii", "GetTextAfterOffset": "iu", "GetTextAtOffset": "iu",
         "GetTextBeforeOffset": "iu", "RemoveSelection": "i", "SetCaretOffset": "i", "SetSelection": "iii",
     },
+    COMPONENT: {
+        "Contains": "iiu", "GetAccessibleAtPoint": "iiu", "GetExtents": "u", "GetPosition": "u", "GetSize": "",
+        "GetLayer": "", "GetMDIZOrder": "", "GrabFocus": "", "GetAlpha": "", "SetExtents": "iiiiu",
+        "SetPosition": "iiu", "SetSize": "ii",
+    },
+    ACTION: {"GetNActions": "", "GetDescription": "i", "GetName": "i", "GetKeyBinding": "i", "GetActions": "",
+             "DoAction": "i"},
+    "org.a11y.atspi.Application": {"GetLocale": "u", "GetApplicationBusAddress": "", "GetToolkitName": "",
+                                   "GetVersion": "", "GetId": ""},
+    "org.a11y.atspi.EditableText": {"SetTextContents": "s", "InsertText": "isi", "CopyText": "ii", "CutText": "ii",
+                                    "DeleteText": "ii", "PasteText": "i"},
+    "org.a11y.atspi.Value": {"GetCurrentValue": "", "GetMaximumValue": "", "GetMinimumIncrement": "",
+                             "GetMinimumValue": ""},
+    "org.a11y.atspi.Table": {
+        "GetNRows": "", "GetNColumns": "", "GetCaption": "", "GetSummary": "", "GetNSelectedRows": "",
+        "GetNSelectedColumns": "", "GetAccessibleAt": "ii", "GetIndexAt": "ii", "GetRowAtIndex": "i",
+        "GetColumnAtIndex": "i", "GetRowDescription": "i", "GetColumnDescription": "i", "GetRowExtentAt": "ii",
+        "GetColumnExtentAt": "ii", "GetRowHeader": "i", "GetColumnHeader": "i", "GetSelectedRows": "",
+        "GetSelectedColumns": "", "IsRowSelected": "i", "IsColumnSelected": "i", "IsSelected": "ii",
+        "AddRowSelection": "i", "AddColumnSelection": "i", "RemoveRowSelection": "i", "RemoveColumnSelection": "i",
+        "GetRowColumnExtentsAtIndex": "i",
+    },
 }
+# The interfaces the pane has, whose well-formed calls it answers; DoAction is left out, as it would act.
+PANE_INTERFACES = [ACCESSIBLE, TEXT, COMPONENT, ACTION]
+ACTING = {"DoAction"}
 # Their properties, read through the properties interface.
 PROPERTY_NAMES = {ACCESSIBLE: ["Name", "Description", "Parent", "ChildCount"],
-                  TEXT: ["CharacterCount", "CaretOffset"]}
+                  TEXT: ["CharacterCount", "CaretOffset"], ACTION: ["NActions"]}
 
 
 class Bus:
@@ -111,15 +140,21 @@ def values_for(signature, strings=()):
     return [made.get(kind, lambda: 0)() for kind in signature]
 
 
-def wrong_kind(kind):
-    return "i" if kind == "s" else "s"
+def wrong_kinds(kind, any_integer):
+    """Types that are not kind: a string for a number, a number for a string, and another integer type for an
+    integer, unless any integer type is taken."""
+    if kind == "s":
+        return ["i"]
+    other = [] if any_integer or kind not in INTEGERS else ["x" if kind != "x" else "i"]
+    return ["s"] + other
 
 
-def malformed(signature):
+def malformed(signature, any_integer=False):
     """Every argument list the call must refuse: one short of each length, one too many, each one mistyped."""
     cases = [signature[:length] for length in range(len(signature))]
     cases.append(signature + "i")
-    cases += [signature[:at] + wrong_kind(kind) + signature[at + 1:] for at, kind in enumerate(signature)]
+    cases += [signature[:at] + wrong + signature[at + 1:] for at, kind in enumerate(signature)
+              for wrong in wrong_kinds(kind, any_integer)]
     return cases
 
 
@@ -135,13 +170,17 @@ def method_cases():
     cases = []
     for interface, methods in METHODS.items():
         for method, signature in methods.items():
-            cases += [(interface, method, wrong, values_for(wrong), INVALID) for wrong in malformed(signature)]
-            cases.append((interface, method, signature, values_for(signature), UNANSWERED.get(method, "answered")))
+            # The box of a range takes its offsets in any integer type (--ranges).
+            wrongs = malformed(signature, any_integer=method == "GetRangeExtents")
+            cases += [(interface, method, wrong, values_for(wrong), INVALID) for wrong in wrongs]
+            if interface in PANE_INTERFACES and method not in ACTING:
+                cases.append((interface, method, signature, values_for(signature),
+                              UNANSWERED.get(method, "answered")))
     return cases
 
 
 def property_cases():
-    """The same for the properties interface, which reads and sets the two interfaces' properties."""
+    """The same for the properties interface, which reads and sets the interfaces' properties."""
     cases = []
     for interface, names in PROPERTY_NAMES.items():
         for name in names:
