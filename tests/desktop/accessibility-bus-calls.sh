@@ -66,6 +66,10 @@ the program: $(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)
 
 start_program "$work/app/prismvale" "$work" "$work/small.ini"
 call_bus --malformed
+grep -q '^declared|' "$work/calls.txt" || fail "the pane declared no methods on the bus"
+wrong=$(awk -F'|' '$1 == "declared" && $3 != $4' "$work/calls.txt")
+[[ -z $wrong ]] || fail "the pane declares these methods with other arguments than the calls are made for:
+$wrong"
 wrong=$(awk -F'|' '$1 == "call" && $(NF - 1) != $NF' "$work/calls.txt")
 [[ -z $wrong ]] || fail "these calls got another answer than the last one named:
 $wrong"

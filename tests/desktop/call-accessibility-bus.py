@@ -6,8 +6,11 @@
 #                text; then every method of the accessible interfaces (Accessible and Text, and the others Qt
 #                answers) with an argument missing, one too many and each argument of a wrong type, and well
 #                formed on the interfaces the pane has; then the properties interface's calls on their
-#                properties, well formed and not. One line per call, with the answer (an error's name,
-#                or "answered") and the answer expected; after every call the program must still answer:
+#                properties, well formed and not. Before them, each method Qt's handler declares on the pane,
+#                with the types it declares and those the cases are made from:
+#                  declared|METHOD|DECLARED|KNOWN HERE
+#                Then one line per call, with the answer (an error's name, or "answered") and the answer
+#                expected; after every call the program must still answer:
 #                  call|METHOD|SIGNATURE|STRINGS SENT|ANSWER|EXPECTED
 #   --ranges N   (N: the lines of the pane's text) asks the box of a range (GetRangeExtents) with its three
 #                arguments typed as each integer type of D-Bus (y n q i u x t), from 0 to the type's largest
@@ -21,6 +24,7 @@
 # the application or the pane did not appear on the bus.
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 from gi.repository import Gio, GLib
 
@@ -207,6 +211,19 @@ def answer(bus, name, path, case):
         return error_name(error)
 
 
+def check_declared(bus, name, pane):
+    """Prints each method Qt's handler declares on the pane, the types of arguments it declares beside those
+    known here: the cases above are made from the latter."""
+    described = bus.call(name, pane, "org.freedesktop.DBus.Introspectable", "Introspect")[0]
+    for interface in ElementTree.fromstring(described).iter("interface"):
+        known = METHODS.get(interface.get("name"))
+        for method in interface.iter("method") if known is not None else []:
+            declared = "".join(argument.get("type") for argument in method.iter("arg")
+                               if argument.get("direction", "in") == "in")
+            print("declared|%s.%s|%s|%s" % (interface.get("name").rsplit(".", 1)[1], method.get("name"), declared,
+                                            known.get(method.get("name"), "unknown here")))
+
+
 def call_malformed(bus, name, pane):
     """Prints each call's answer and the answer expected; after each, the program must still answer."""
     for case in method_cases() + property_cases():
@@ -277,6 +294,7 @@ def main(arguments):
         print("the pane did not appear on the accessibility bus", file=sys.stderr)
         return 3
     if "--malformed" in arguments:
+        check_declared(bus, name, pane)
         call_malformed(bus, name, pane)
     if "--ranges" in arguments:
         call_ranges(bus, name, pane, int(arguments[arguments.index("--ranges") + 1]))
