@@ -67,13 +67,10 @@ QDBusMessage RangeAnswer(PaneText& pane, const QDBusMessage& message) {
     return message.createReply(QVariantList{box.x(), box.y(), box.width(), box.height()});
 }
 
-QDBusMessage Refused(const QDBusMessage& message, QDBusError::ErrorType type, const QString& why) {
-    return message.createErrorReply(type, why);
-}
-
+// The error reply to a call whose arguments are not of the types expected.
 QDBusMessage WronglyTyped(const QDBusMessage& message, const QString& expected) {
-    return Refused(message, QDBusError::InvalidArgs,
-                   QStringLiteral("%1 takes (%2), not (%3)").arg(message.member(), expected, message.signature()));
+    return message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("%1 takes (%2), not (%3)")
+                                                                 .arg(message.member(), expected, message.signature()));
 }
 
 // The error reply to a call of the properties interface that Qt's handler cannot read safely, or none. It reads
@@ -81,14 +78,14 @@ QDBusMessage WronglyTyped(const QDBusMessage& message, const QString& expected) 
 std::optional<QDBusMessage> PropertyRefusal(const QDBusMessage& message) {
     const QString& member = message.member();
     if (member != QLatin1String("Get") && member != QLatin1String("Set"))
-        return Refused(message, QDBusError::UnknownMethod, QStringLiteral("No method %1 here").arg(member));
+        return message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("No method %1 here").arg(member));
     if (!message.signature().startsWith(QLatin1String("ss"))) return WronglyTyped(message, QStringLiteral("ss..."));
     const QString interface = message.arguments().at(0).toString();
     const QString property = message.arguments().at(1).toString();
     const std::optional<QString> expected = PropertyArgumentTypes(member, interface, property);
     if (!expected)
-        return Refused(message, QDBusError::UnknownProperty,
-                       QStringLiteral("No property %1 to %2 in %3").arg(property, member, interface));
+        return message.createErrorReply(QDBusError::UnknownProperty,
+                                        QStringLiteral("No property %1 to %2 in %3").arg(property, member, interface));
     if (message.signature() != *expected) return WronglyTyped(message, *expected);
     return std::nullopt;
 }
@@ -97,14 +94,16 @@ std::optional<QDBusMessage> PropertyRefusal(const QDBusMessage& message) {
 std::optional<QDBusMessage> MethodRefusal(const QDBusMessage& message) {
     const std::optional<QString> expected = ArgumentTypes(message.interface(), message.member());
     if (!expected)
-        return Refused(message, QDBusError::UnknownMethod,
-                       QStringLiteral("No method %1 in %2").arg(message.member(), message.interface()));
+        return message.createErrorReply(
+            QDBusError::UnknownMethod, QStringLiteral("No method %1 in %2").arg(message.member(), message.interface()));
     if (message.signature() != *expected) return WronglyTyped(message, *expected);
     if (LeftUnanswered(message.interface(), message.member()))
-        return Refused(message, QDBusError::NotSupported, QStringLiteral("%1 is not supported").arg(message.member()));
+        return message.createErrorReply(QDBusError::NotSupported,
+                                        QStringLiteral("%1 is not supported").arg(message.member()));
     return std::nullopt;
 }
 
+// The error reply to a call on an accessible interface that Qt's handler cannot answer rightly, or none.
 std::optional<QDBusMessage> Refusal(const QDBusMessage& message) {
     return message.interface() == kPropertiesInterface ? PropertyRefusal(message) : MethodRefusal(message);
 }
