@@ -199,6 +199,10 @@ def property_cases():
         # A method is no property: read as one, Qt's handler would read its arguments from the call.
         cases += [(PROPERTIES, "Get", "ss", [interface, method[3:]], NO_PROPERTY)
                   for method, signature in METHODS[interface].items() if method.startswith("Get") and signature]
+    # The one property set through the bus, a slider's value: Qt's handler reads the value from its third place.
+    value = ["org.a11y.atspi.Value", "CurrentValue"]
+    cases += [(PROPERTIES, "Set", wrong, values_for(wrong, value), INVALID)
+              for wrong in malformed("ssv") if wrong.startswith("ss")]
     return cases
 
 
