@@ -21,7 +21,6 @@ Function RemoveProgramFile
     Delete "$R0"
     IfErrors 0 removed
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$R0 is in use and cannot be removed.$\r$\n$\r$\nIf Prismvale is running, save your changes and close it, then choose Retry." /SD IDCANCEL IDRETRY retry
-    DetailPrint "$R0 is in use (is Prismvale running?) and was not removed"
     SetErrors
   removed:
 FunctionEnd
