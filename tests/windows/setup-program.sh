@@ -7,8 +7,9 @@
 # and Save writes a backup beside it). While the installed program runs, the uninstaller and the setup program
 # fail with a non-zero exit and change nothing. Then it uninstalls silently and checks that the program, the
 # uninstaller, the shortcut and the entries are gone and the user's Options.ini and backups are not; last, a
-# silent install into another folder, and one into a third whose name holds spaces, which removes the second
-# one's program files and keeps its user's files.
+# silent install into another folder, then into two folders whose names hold spaces (quoted, and unquoted from
+# cmd), each removing the earlier install's program files, keeping its user's files and removing its folder
+# when that is then empty.
 #
 #   setup-program.sh CPACK BUILD_FOLDER
 set -euo pipefail
@@ -97,3 +98,11 @@ wineserver --wait
 check_installed "$(unix_path 'C:\My Games\Prismvale')" 'C:\My Games\Prismvale'
 [[ $(ls -A "$games") == Options.ini ]] || fail "the earlier install left more than its Options.ini: $(ls -A "$games")"
 echo "setup-program: installed again into C:\\My Games\\Prismvale; the earlier folder keeps only its Options.ini"
+
+# As typed in cmd, the folder unquoted after /D=; the earlier folder held nothing of the user's and is gone.
+wine cmd /c "$(winepath -w "$setup") /S /D=C:\\Other Games\\Prismvale" </dev/null
+wineserver --wait
+check_installed "$(unix_path 'C:\Other Games\Prismvale')" 'C:\Other Games\Prismvale'
+my_games=$(unix_path 'C:\My Games')
+[[ -d $my_games && ! -e $my_games/Prismvale ]] || fail "the earlier install's folder stays: $(ls -AR "$my_games")"
+echo "setup-program: installed again from cmd into C:\\Other Games\\Prismvale; the earlier, empty folder is gone"
