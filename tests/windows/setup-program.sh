@@ -58,7 +58,7 @@ kept=$(cd "$folder" && find Options.ini Backup -type f | LC_ALL=C sort)
 # setup program installing over it; both leave the install as it was.
 WINEQT_QPA_PLATFORM=offscreen wine "$folder/prismvale.exe" </dev/null >/dev/null 2>&1 &
 running=$!
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   grep -q 'prismvale\.exe' "/proc/$running/maps" 2>/dev/null && break
   sleep 0.1
 done

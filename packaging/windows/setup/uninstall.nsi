@@ -11,7 +11,7 @@ SetCompressor /SOLID lzma
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "nsDialogs.nsh"
-!include "${__FILEDIR__}\setup-common.nsh"
+!include "setup-common.nsh"
 
 Name "Prismvale"
 Caption "Prismvale Uninstall"
