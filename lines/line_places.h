@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "settings/room.h"
+#include "lines/room.h"
 
 // One number per line, in line order, with two marks: 4 bytes a line while every number is under 2^30 (a
 // buffer under 1 GiB), 8 bytes once one is not.

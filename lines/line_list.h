@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/line_store.h"
-#include "settings/name_memo.h"
+#include "lines/line_store.h"
+#include "lines/name_memo.h"
 
 // An ordered list of 8-bit lines with name=value lookup; the lines are the only copy of the text.
 // Subclasses that show the lines (a text pane) observe every change through the protected hooks.

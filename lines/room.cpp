@@ -1,4 +1,4 @@
-#include "settings/room.h"
+#include "lines/room.h"
 
 namespace {
 

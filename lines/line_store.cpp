@@ -1,9 +1,9 @@
-#include "settings/line_store.h"
+#include "lines/line_store.h"
 
 #include <new>
 #include <utility>
 
-#include "settings/line_starts.h"
+#include "lines/line_starts.h"
 
 namespace {
 

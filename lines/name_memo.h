@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/line_store.h"
+#include "lines/line_store.h"
 
 // Whether the line's name (the text before its first "=") is name, letter case aside.
 bool HasName(std::string_view line, std::string_view name);

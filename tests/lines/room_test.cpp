@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/bytes.h"
-#include "settings/line_list.h"
-#include "settings/room.h"
+#include "lines/bytes.h"
+#include "lines/line_list.h"
+#include "lines/room.h"
 
 namespace {
 

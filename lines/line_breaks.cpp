@@ -1,4 +1,4 @@
-#include "settings/line_breaks.h"
+#include "lines/line_breaks.h"
 
 #include <algorithm>
 

@@ -1,7 +1,4 @@
-#include "settings/exceptions.h"
-
-EStringListError::EStringListError(int index)
-    : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+#include "files/file_errors.h"
 
 EFOpenError::EFOpenError(const std::string& path) : Exception("Cannot open file " + path) {}
 

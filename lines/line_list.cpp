@@ -1,10 +1,10 @@
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 
 #include <functional>
 #include <queue>
 #include <utility>
 
-#include "settings/exceptions.h"
+#include "lines/exceptions.h"
 
 std::string_view TStrings::Strings(int index) const {
     CheckIndex(index);

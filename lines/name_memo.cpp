@@ -1,10 +1,10 @@
-#include "settings/name_memo.h"
+#include "lines/name_memo.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "settings/text_helpers.h"
+#include "lines/text_helpers.h"
 
 // The comparison ignores case byte for byte and so never matches texts of two lengths: only a line with "="
 // just after name's length can match, and most lines are passed over on that one byte, without a search of

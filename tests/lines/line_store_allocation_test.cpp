@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/line_store.h"
+#include "lines/line_store.h"
 
 namespace {
 

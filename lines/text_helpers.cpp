@@ -1,4 +1,4 @@
-#include "settings/text_helpers.h"
+#include "lines/text_helpers.h"
 
 #include <cstdint>
 #include <limits>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/line_list.h"
-#include "settings/line_starts.h"
+#include "lines/line_list.h"
+#include "lines/line_starts.h"
 #include "support/lines_of.h"
 #include "support/split_cases.h"
 

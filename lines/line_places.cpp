@@ -1,4 +1,4 @@
-#include "settings/line_places.h"
+#include "lines/line_places.h"
 
 void LinePlaces::Set(std::size_t index, std::uint64_t place) {
     if (!wide_ && !FitsNarrow(place)) Widen();

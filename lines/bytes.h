@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "settings/room.h"
+#include "lines/room.h"
 
 // Bytes in memory whose room is not filled before it is used: a read fills it straight from the file, and
-// nothing touches a large file's pages before the read does. Large rooms lie on large pages (settings/room.h).
+// nothing touches a large file's pages before the read does. Large rooms lie on large pages (lines/room.h).
 class Bytes {
 public:
     Bytes() = default;

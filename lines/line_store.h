@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/bytes.h"
-#include "settings/line_places.h"
-#include "settings/nul_byte.h"
+#include "lines/bytes.h"
+#include "lines/line_places.h"
+#include "lines/nul_byte.h"
 
 // The lines of one text, stored once: the bytes as read stay whole in one buffer, with the place where every
 // line starts in it, and a line written since is held apart in a slot of its own. So loading copies no line,

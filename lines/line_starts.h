@@ -15,10 +15,10 @@
 #include <immintrin.h>
 #endif
 
-#include "settings/nul_byte.h"
+#include "lines/nul_byte.h"
 
 // Finding where lines start while reading a text once: every byte is looked at in the same pass for a line
-// break and for a NUL. The breaks are those ForEachLine (settings/line_breaks.h) passes over: a line starts at
+// break and for a NUL. The breaks are those ForEachLine (lines/line_breaks.h) passes over: a line starts at
 // the first byte and after every CR or LF, but not between the CR and the LF of a CR LF, nor at the very end.
 // So a lone CR and a lone LF each end a line, and LF CR ends a line and then an empty one.
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "settings/text_helpers.h"
+#include "lines/text_helpers.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/exceptions.h"
-#include "settings/line_breaks.h"
-#include "settings/line_list.h"
-#include "settings/line_places.h"
+#include "lines/exceptions.h"
+#include "lines/line_breaks.h"
+#include "lines/line_list.h"
+#include "lines/line_places.h"
 #include "support/lines_of.h"
 #include "support/split_cases.h"
 

@@ -1,4 +1,4 @@
-#include "settings/bytes.h"
+#include "lines/bytes.h"
 
 #include <cstring>
 #include <utility>
