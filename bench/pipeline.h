@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "files/file_commands.h"
-#include "settings/exceptions.h"
+#include "lines/exceptions.h"
 #include "support/headless_file_window.h"
 
 // The system's platform, with the program taken to lie in another folder: Options.ini and the Backup folder go

@@ -4,8 +4,8 @@
 #include "files/file_system.h"
 #include "files/line_files.h"
 #include "files/options_file.h"
-#include "settings/exceptions.h"
-#include "settings/text_helpers.h"
+#include "files/file_errors.h"
+#include "lines/text_helpers.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ enum class ReadStatus {
 };
 
 // Asks the system for large pages under room about to be filled with a large file's bytes or the places of its
-// lines (a RoomAdvice, settings/room.h): each first touch of a small page costs a fault, which in a virtual
+// lines (a RoomAdvice, lines/room.h): each first touch of a small page costs a fault, which in a virtual
 // machine costs more than copying the page. Only advice: where the system has no large pages nothing changes.
 void AdviseLargePages(char* room, std::size_t size);
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/program_files.h"
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 
 // What the file commands ask of the main window, as actions. Paths are the file system's own bytes.
 class FileWindow {

@@ -5,7 +5,7 @@
 #include "files/file_system.h"
 #include "files/read_file.h"
 #include "files/write_all.h"
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 
 namespace {
 

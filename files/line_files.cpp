@@ -6,8 +6,8 @@
 #include "files/file_system.h"
 #include "files/read_file.h"
 #include "files/safe_write.h"
-#include "settings/exceptions.h"
-#include "settings/line_breaks.h"
+#include "files/file_errors.h"
+#include "lines/line_breaks.h"
 
 namespace {
 

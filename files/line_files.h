@@ -3,7 +3,7 @@
 #include <string>
 
 #include "files/file_io.h"
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 
 // A line list's file: read by the one reader, written by the safe writer.
 

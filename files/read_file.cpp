@@ -4,7 +4,7 @@
 #include <new>
 
 #include "files/file_system.h"
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "settings/bytes.h"
-#include "settings/nul_byte.h"
+#include "lines/bytes.h"
+#include "lines/nul_byte.h"
 
 // The reason given when a file's text does not fit in memory.
 inline constexpr const char* kNotEnoughMemory = "not enough memory";

@@ -3,7 +3,7 @@
 #include "files/file_system.h"
 #include "files/in_place_write.h"
 #include "files/write_all.h"
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 
 namespace {
 

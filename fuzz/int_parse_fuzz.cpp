@@ -6,7 +6,7 @@
 
 #include "check.h"
 #include "reference_int.h"
-#include "settings/text_helpers.h"
+#include "lines/text_helpers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -9,9 +9,9 @@
 
 #include "check.h"
 #include "reference_text.h"
-#include "settings/line_breaks.h"
-#include "settings/line_list.h"
-#include "settings/line_starts.h"
+#include "lines/line_breaks.h"
+#include "lines/line_list.h"
+#include "lines/line_starts.h"
 #include "support/lines_of.h"
 
 namespace {
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 changed->Delete(static_cast<int>(index));
                 plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(index));
             }
-            FUZZ_CHECK(LinesOf(*changed) == plain);
+            FUZZ_CHECK(SameLines(*changed, plain));
         }
     }
     return 0;

@@ -10,7 +10,7 @@
 
 #include "check.h"
 #include "reference_text.h"
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "support/lines_of.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

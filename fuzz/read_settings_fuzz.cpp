@@ -159,11 +159,15 @@ bool IsCanonicalInteger(std::string_view text) {
 void CheckOnlyKeyLinesChanged(const std::vector<std::string>& before, const std::vector<std::string>& after,
                               bool firstReading) {
     FUZZ_CHECK(after.size() == before.size());
+    // Each key's first line, looked up once: the lines a reading may change.
+    std::array<int, kSettingCount> firstLines{};
+    for (std::size_t i = 0; i < kSettingCount; ++i) firstLines[i] = reference::FirstLineNamed(before, kRows[i].key);
     for (std::size_t j = 0; j < before.size(); ++j) {
         if (after[j] == before[j]) continue;
         bool allowed = false;
-        for (const Row& row : kRows) {
-            if (reference::FirstLineNamed(before, row.key) != static_cast<int>(j)) continue;
+        for (std::size_t i = 0; i < kSettingCount; ++i) {
+            const Row& row = kRows[i];
+            if (firstLines[i] != static_cast<int>(j)) continue;
             const std::string prefix = std::string(row.key) + "=";
             if (after[j].compare(0, prefix.size(), prefix) != 0) continue;
             const std::string_view value = std::string_view(after[j]).substr(prefix.size());

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/text_helpers.h"
+#include "lines/text_helpers.h"
 
 namespace {
 

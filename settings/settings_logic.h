@@ -3,7 +3,7 @@
 #include <array>
 
 #include "settings/controls.h"
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "settings/settings_table.h"
 
 // One setting's control, label and valid flag, as the window holds them.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "files/platform.h"
-#include "settings/text_helpers.h"
+#include "lines/text_helpers.h"
 
 // The folder part of a path, ending with the separator, or empty for a bare name.
 inline std::string FolderOf(const std::string& path) { return PathFolder(path, kPathSeparator); }

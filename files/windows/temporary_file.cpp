@@ -7,7 +7,7 @@
 #include "files/windows/handle.h"
 #include "files/windows/open_path.h"
 #include "files/windows/full_path.h"
-#include "settings/text_helpers.h"
+#include "lines/text_helpers.h"
 
 // windows.h declares a function OpenFile, which hides the class of that name from here on.
 using OwnedFile = class OpenFile;

@@ -7,7 +7,7 @@
 #include "file_round_trip.h"
 #include "files/line_files.h"
 #include "files/platform.h"
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 #include "support/error_of.h"
 #include "support/lines_of.h"
 #include "support/split_cases.h"

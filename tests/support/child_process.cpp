@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "settings/exceptions.h"
+#include "lines/exceptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "support/error_of.h"
 
-#include "settings/exceptions.h"
+#include "lines/exceptions.h"
 
 std::string ErrorOf(const std::function<void()>& action) {
     try {

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "settings/controls.h"
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "settings/settings_logic.h"
 #include "settings/settings_table.h"
 

@@ -9,7 +9,7 @@
 
 #include <climits>
 
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 #include "window_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 #include "ui/start/application.h"
 #include "ui/shell/event_guard.h"
 #include "window_fixture.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "files/line_files.h"
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "window_fixture.h"
 
 namespace {

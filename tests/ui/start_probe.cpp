@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 #include "ui/window/Unit1.h"
 #include "ui/start/application.h"
 #include "ui/shell/native.h"

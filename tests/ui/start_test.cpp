@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 #include "ui/shell/appearance.h"
 #include "ui/shell/native.h"
 #include "ui/start/application.h"

@@ -2,7 +2,7 @@
 
 #include "files/platform.h"
 #include "files/windows/wide_text.h"
-#include "settings/text_helpers.h"
+#include "lines/text_helpers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "ui/pane/text_position.h"
 
 // The ways the caret moves by keyboard, over the lines of a text pane.

@@ -2,7 +2,7 @@
 
 #include <QMimeData>
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "ui/pane/text_position.h"
 
 // Text copied from a text pane, as the clipboard holds it: the lines as they were when copied and the two

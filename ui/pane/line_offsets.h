@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "ui/pane/text_position.h"
 
 // Where each line starts in the text as a screen reader reads it: the lines joined by "\n", one character

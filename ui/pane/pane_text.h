@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "ui/pane/line_offsets.h"
 #include "ui/pane/text_position.h"
 

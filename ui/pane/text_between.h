@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "ui/pane/text_position.h"
 
 // The text between two positions of the lines, in either order and clamped to the lines, with the lines joined

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 
 // Lines [first, first + count).
 struct LineRange {

@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QPointer>
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 #include "ui/pane/caret_moves.h"
 #include "ui/pane/line_offsets.h"
 #include "ui/pane/pane_text.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 
 // Display decoding of the document's 8-bit text. The lines stay bytes; only the panes show them as
 // Windows-1252 (the ANSI code page the engine's ini files are written in). The five bytes that code page

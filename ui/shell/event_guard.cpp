@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "settings/exceptions.h"
+#include "lines/exceptions.h"
 #include "ui/shell/error_box.h"
 
 bool RunUserEvent(const std::function<void()>& handler, const std::function<void()>& beforeBox) noexcept {

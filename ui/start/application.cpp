@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "settings/exceptions.h"
+#include "lines/exceptions.h"
 #include "ui/window/Unit1.h"
 #include "ui/shell/appearance.h"
 #include "ui/start/command_line.h"

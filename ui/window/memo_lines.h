@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/line_list.h"
+#include "lines/line_list.h"
 
 class QPlainTextEdit;
 

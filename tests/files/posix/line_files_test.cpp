@@ -7,7 +7,7 @@
 
 #include "file_round_trip.h"
 #include "files/line_files.h"
-#include "settings/exceptions.h"
+#include "files/file_errors.h"
 #include "support/child_process.h"
 #include "support/lines_of.h"
 

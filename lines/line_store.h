@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lines/bytes.h"
+#include "lines/line_places.h"
+#include "lines/nul_byte.h"
+
+// The lines of one text, stored once: the bytes as read stay whole in one buffer, with the place where every
+// line starts in it, and a line written since is held apart in a slot of its own. So loading copies no line,
+// rewriting a line touches that line alone, and a line costs its bytes and 4 bytes more. A line in the buffer
+// ends where the next one starts, less the break between them; a slot keeps where the line it took the place
+// of started, which is where the line before it ends; a line whose next one was deleted is marked to end at its
+// first break. Indexes are checked by the caller. A copy of the store shares the buffer, which never changes
+// once the store has it, and the places until either changes its lines; the last to let go of them frees them.
+class LineStore {
+public:
+    int Count() const { return places_ ? static_cast<int>(places_->Size()) : 0; }
+    // The buffer the lines are read from, shared with every copy of the store; null while there is none.
+    const std::shared_ptr<const Bytes>& SharedBuffer() const { return buffer_; }
+
+    // The line's bytes, valid until the lines next change.
+    std::string_view At(int index) const {
+        const auto line = static_cast<std::size_t>(index);
+        const std::uint64_t place = places_->Get(line);
+        const std::uint64_t number = place & LinePlaces::kNumber;
+        if (place & LinePlaces::kApart) return apart_[number].line;
+        if (place & LinePlaces::kEndsAtBreak) return UpToBreak(number);
+        return InBuffer(number, StartAfter(line));
+    }
+
+    // Makes the lines those of bytes, which the store keeps as its buffer. With NulByte::IsNotText, bytes holding
+    // a NUL are refused: false, and the lines stay as they were. The room for the places is given the advice.
+    bool Adopt(Bytes&& bytes, NulByte nul = NulByte::IsData, RoomAdvice advice = nullptr);
+    // Makes these the lines, kept in a new buffer each followed by CR LF.
+    void AdoptLines(const std::vector<std::string>& lines);
+    // Each change is made whole or not at all: when memory runs out, the lines stay as they were.
+    void Replace(int index, std::string line);
+    void Append(std::string line);
+    void Erase(int index);
+    void Clear();
+
+private:
+    struct ApartLine {
+        std::string line;
+        std::uint64_t follows;  // where the line before it in the buffer ends, with its break
+    };
+
+    // Where the line after this one starts, or would: its break ends there.
+    std::uint64_t StartAfter(std::size_t line) const {
+        if (line + 1 == places_->Size()) return Buffer().size();
+        const std::uint64_t next = places_->Get(line + 1);
+        return next & LinePlaces::kApart ? apart_[next & LinePlaces::kNumber].follows : next & LinePlaces::kNumber;
+    }
+    // The line from begin up to its break, which ends at next: a LF, a CR, or both. The line holds neither.
+    std::string_view InBuffer(std::uint64_t begin, std::uint64_t next) const {
+        const char* bytes = Buffer().data();
+        if (next > begin && bytes[next - 1] == '\n') --next;
+        if (next > begin && bytes[next - 1] == '\r') --next;
+        return {bytes + begin, static_cast<std::size_t>(next - begin)};
+    }
+    // The line from begin up to the first CR or LF, which a line in the buffer always meets before the next.
+    std::string_view UpToBreak(std::uint64_t begin) const {
+        const std::string_view rest = Buffer().substr(begin);
+        return rest.substr(0, rest.find_first_of("\r\n"));
+    }
+    std::string_view Buffer() const { return buffer_ ? buffer_->View() : std::string_view(); }
+    // Makes these the buffer and the places of the lines, with no line apart.
+    void Keep(Bytes&& buffer, LinePlaces places);
+    // The places, to be changed: copied first while a copy of the store shares them.
+    LinePlaces& OwnPlaces();
+    // Gives the line a slot of its own holding its bytes, following as given; the slot's place.
+    std::uint64_t NewSlot(std::string line, std::uint64_t follows);
+
+    std::shared_ptr<const Bytes> buffer_;
+    // Null while there are no lines.
+    std::shared_ptr<LinePlaces> places_;
+    // A deque, so that adding a slot moves no other line's bytes.
+    std::deque<ApartLine> apart_;
+};

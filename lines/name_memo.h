@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lines/line_store.h"
+
+// Whether the line's name (the text before its first "=") is name, letter case aside.
+bool HasName(std::string_view line, std::string_view name);
+
+// Where the names asked for first occur in the lines, kept exact through every change of the lines, so that
+// asking again, or asking while handlers rewrite lines, scans nothing. Learn finds many names in one pass,
+// so the 28 settings are read with one pass over the lines instead of one per name. An entry holds the
+// index of the first line of that name, or -1 when no line has it.
+class NameMemo {
+public:
+    // The first line of name, if it is known: true with index set, else false.
+    bool Find(std::string_view name, int& index) const;
+    void Remember(std::string_view name, int index);
+    // Finds the first line of each name not known yet, in one pass over the lines.
+    void Learn(const LineStore& lines, const std::vector<std::string_view>& names);
+
+    // The lines changed; called after the change.
+    void Forget() { entries_.clear(); }
+    void LineReplaced(int index, std::string_view line);
+    void LineAdded(int index, std::string_view line);
+    void LineDeleted(int index);
+
+private:
+    struct Entry {
+        std::string name;
+        int index;
+    };
+    // Enough for the settings and the names a program asks for; past it, the memo starts again.
+    static constexpr std::size_t kMostNames = 64;
+    std::vector<Entry> entries_;
+};
