@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,6 +165,69 @@ TEST_F(SafeWrite, AnInPlaceWriteThatStopsPutsTheOldBytesBack) {
             EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"UTEngine.ini", "second.ini"})) << c.what;
         }
     }
+}
+
+// The new text in pieces of a few bytes, of which the source gives throwAt and then raises std::bad_alloc, as
+// a source that builds each piece would when memory runs out part way. Its size is known without a pass.
+class SourceThatThrows final : public ByteSource {
+public:
+    SourceThatThrows(std::string_view bytes, std::size_t throwAt) : bytes_(bytes), throwAt_(throwAt) {}
+    void Rewind() override { given_ = 0; }
+    std::string_view Next() override {
+        if (given_ == throwAt_) throw std::bad_alloc();
+        const std::size_t at = given_++ * kPiece;
+        return at < bytes_.size() ? bytes_.substr(at, kPiece) : std::string_view();
+    }
+    std::uint64_t Size() override { return bytes_.size(); }
+
+private:
+    static constexpr std::size_t kPiece = 4;
+    std::string_view bytes_;
+    std::size_t throwAt_;
+    std::size_t given_ = 0;
+};
+
+// The program's message, or what any other exception says.
+std::string MessageOf(const std::function<void()>& action) {
+    try {
+        return ErrorOf(action);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+TEST_F(SafeWrite, AnInPlaceWriteWhoseSourceThrowsPutsTheOldBytesBack) {
+    ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
+    const ino_t before = StatOf(path).st_ino;
+    for (const std::string& old : {kOld, kOldLf}) {
+        // Before the first piece (room set aside, nothing written), after one piece, and past the old end.
+        for (const std::size_t throwAt : {std::size_t{0}, std::size_t{1}, kOld.size() / 4 + 1}) {
+            WriteBytes(path, old);
+            SourceThatThrows source(kNew, throwAt);
+            EXPECT_EQ(MessageOf([&] { WriteFileSafely(path, source); }), "Stream write error") << throwAt;
+            EXPECT_EQ(ReadBytes(path), old) << throwAt;  // byte for byte, size included
+            EXPECT_EQ(StatOf(path).st_ino, before) << throwAt;
+        }
+    }
+}
+
+TEST_F(SafeWrite, AnInPlaceWriteWhoseSourceThrowsAndCannotPutBackSaysTheFileMayBeIncomplete) {
+    ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
+    // Three pieces reach the file; putting the old bytes back stops at byte 3.
+    FaultyIo io({{Kind::WriteStops, kAllFiles, 3, 2}});
+    SourceThatThrows source(kNew, 3);
+    EXPECT_EQ(MessageOf([&] { WriteFileSafely(path, source, io); }),
+              "Stream write error: " + path + " may be incomplete");
+    EXPECT_EQ(ReadBytes(path), kOld.substr(0, 3) + kNew.substr(3, 9) + kOld.substr(12));
+}
+
+// A replacement that the source fails leaves the file as it was and no temporary file; the source's own
+// exception is what is raised.
+TEST_F(SafeWrite, AReplacementWhoseSourceThrowsLeavesTheFileAsItWas) {
+    SourceThatThrows source(kNew, 1);
+    EXPECT_EQ(MessageOf([&] { WriteFileSafely(path, source); }), "std::bad_alloc");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"});
 }
 
 TEST_F(SafeWrite, AnInPlaceWriteThatCannotPutTheOldBytesBackSaysTheFileMayBeIncomplete) {
