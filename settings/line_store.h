@@ -38,7 +38,8 @@ public:
     // Makes the lines those of bytes, which the store keeps as its buffer. With NulByte::IsNotText, bytes holding
     // a NUL are refused: false, and the lines stay as they were. The room for the places is given the advice.
     bool Adopt(Bytes&& bytes, NulByte nul = NulByte::IsData, RoomAdvice advice = nullptr);
-    // Makes these the lines, kept in a new buffer each followed by CR LF.
+    // Makes these the lines, kept in a new buffer each followed by CR LF; a line that holds a CR or a LF of its
+    // own is held apart, as a rewritten line is, so that it keeps every byte through any change around it.
     void AdoptLines(const std::vector<std::string>& lines);
     // Each change is made whole or not at all: when memory runs out, the lines stay as they were.
     void Replace(int index, std::string line);
