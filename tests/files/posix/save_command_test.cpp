@@ -136,7 +136,8 @@ TEST_F(Save, OpensNeitherTheFileNorItsBackupToAUserTheFileWasClosedTo) {
     ASSERT_EQ(mkdir(BackupDir().c_str(), 0755), 0);
     for (const std::string& folder : {gameDir, BackupDir()}) {
         const std::string command = "setfacl -d -m u:nobody:rwx '" + folder + "' 2>/dev/null";
-        if (std::system(command.c_str()) != 0) GTEST_SKIP() << "setfacl failed (package acl missing, or no ACL support)";
+        if (std::system(command.c_str()) != 0)
+            GTEST_SKIP() << "setfacl failed (package acl missing, or no ACL support)";
     }
     OpenToEveryone();
     ASSERT_EQ(chmod(iniPath.c_str(), 0640), 0);
