@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
-#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "files/safe_write.h"
 #include "support/faulty_io.h"
 #include "support/non_regular_files.h"
+#include "support/source_that_throws.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -167,41 +167,13 @@ TEST_F(SafeWrite, AnInPlaceWriteThatStopsPutsTheOldBytesBack) {
     }
 }
 
-// The new text in pieces of a few bytes, of which the source gives throwAt and then raises std::bad_alloc, as
-// a source that builds each piece would when memory runs out part way. Its size is known without a pass.
-class SourceThatThrows final : public ByteSource {
-public:
-    SourceThatThrows(std::string_view bytes, std::size_t throwAt) : bytes_(bytes), throwAt_(throwAt) {}
-    void Rewind() override { given_ = 0; }
-    std::string_view Next() override {
-        if (given_ == throwAt_) throw std::bad_alloc();
-        const std::size_t at = given_++ * kPiece;
-        return at < bytes_.size() ? bytes_.substr(at, kPiece) : std::string_view();
-    }
-    std::uint64_t Size() override { return bytes_.size(); }
-
-private:
-    static constexpr std::size_t kPiece = 4;
-    std::string_view bytes_;
-    std::size_t throwAt_;
-    std::size_t given_ = 0;
-};
-
-// The program's message, or what any other exception says.
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        return ErrorOf(action);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
 TEST_F(SafeWrite, AnInPlaceWriteWhoseSourceThrowsPutsTheOldBytesBack) {
     ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
     const ino_t before = StatOf(path).st_ino;
     for (const std::string& old : {kOld, kOldLf}) {
         // Before the first piece (room set aside, nothing written), after one piece, and past the old end.
-        for (const std::size_t throwAt : {std::size_t{0}, std::size_t{1}, kOld.size() / 4 + 1}) {
+        const std::size_t pastTheOldEnd = kOld.size() / SourceThatThrows::kPiece + 1;
+        for (const std::size_t throwAt : {std::size_t{0}, std::size_t{1}, pastTheOldEnd}) {
             WriteBytes(path, old);
             SourceThatThrows source(kNew, throwAt);
             EXPECT_EQ(MessageOf([&] { WriteFileSafely(path, source); }), "Stream write error") << throwAt;
