@@ -123,8 +123,8 @@ NewFile CreateNewFile(const std::string& path, NewFileAccess access);
 
 // Gives the open file the access of the file at source, whose copy it is: source's access bits and its access
 // control list, or none where it has none (a list the copy's folder gave it goes), so that the copy is open to
-// no one the file was closed to. Where the list
-// cannot be given the copy keeps only the owner's bits, and where no bits can be given it stays as it was made.
+// no one the file was closed to. Where the list cannot be given or taken away the copy keeps only the owner's
+// bits, and where no bits can be given it stays as it was made.
 // With no source nothing changes; nor on Windows, where a new file takes its folder's security.
 void GiveAccessOf(FileHandle file, const std::string& source);
 

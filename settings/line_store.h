@@ -17,7 +17,7 @@
 // rewriting a line touches that line alone, and a line costs its bytes and 4 bytes more. A line in the buffer
 // ends where the next one starts, less the break between them; a slot keeps where the line it took the place
 // of started, which is where the line before it ends; a line whose next one was deleted is marked to end at its
-// first break. Indexes are checked by the caller. A copy of the store shares the buffer, which never changes
+// first break, so a line in the buffer never holds a break of its own. Indexes are checked by the caller. A copy of the store shares the buffer, which never changes
 // once the store has it, and the places until either changes its lines; the last to let go of them frees them.
 class LineStore {
 public:
