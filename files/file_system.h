@@ -121,9 +121,10 @@ struct NewFile {
 // Creates a new, empty file at path with that access, open for writing; never opens one that exists.
 NewFile CreateNewFile(const std::string& path, NewFileAccess access);
 
-// Gives the open file the access of the file at source, whose copy it is: source's access bits and, where it
-// has one, its access control list, so that the copy is open to no one the file was closed to. Where the list
-// cannot be given the copy keeps only the owner's bits, and where no bits can be given it stays as it was made.
+// Gives the open file the access of the file at source, whose copy it is: source's access bits and its access
+// control list, or none where it has none (a list the copy's folder gave it goes), so that the copy is open to
+// no one the file was closed to. Where the list cannot be given or taken away the copy keeps only the owner's
+// bits, and where no bits can be given it stays as it was made.
 // With no source nothing changes; nor on Windows, where a new file takes its folder's security.
 void GiveAccessOf(FileHandle file, const std::string& source);
 
@@ -140,7 +141,8 @@ public:
     bool IsOpen() const { return file_.IsOpen(); }
     FileHandle Handle() const { return file_.Handle(); }
     // Gives it what keeps the old file what it is (owner, group, access, extended attributes and so access
-    // control lists); false when any of it cannot be given.
+    // control lists), and takes away any attribute the old file lacks, such as a list inherited from the
+    // folder; false when any of it cannot be given or taken away.
     bool TakeOver(const ExistingFile& old);
     // Gives it a name in the target's folder, if it has none yet (a file that stays nameless until complete
     // leaves nothing behind when the process is killed); false when no name can be given.

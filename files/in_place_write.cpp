@@ -20,6 +20,16 @@ bool Overwrite(FileHandle file, ByteSource& bytes, std::uint64_t size, FileIo& i
     return io.Sync(file) != IoStatus::Failed;
 }
 
+// Overwrite, with whatever is raised on the way (a source that runs out of memory building its next piece)
+// taken as a failed write: false, so that the old bytes go back as after any other failure.
+bool OverwriteOrFail(FileHandle file, ByteSource& bytes, std::uint64_t size, FileIo& io, std::size_t& changed) {
+    try {
+        return Overwrite(file, bytes, size, io, changed);
+    } catch (...) {
+        return false;
+    }
+}
+
 // Gives the file its old size and writes the old bytes back over the changed ones; false when that fails too.
 bool PutBack(FileHandle file, std::string_view old, std::size_t changed, FileIo& io) {
     // The size first: it drops what the reserve or the new bytes added beyond the old end, and never needs room.
@@ -40,7 +50,7 @@ void WriteInPlace(const std::string& path, const std::string& target, ByteSource
     if (!file.IsRegularFile()) throw EFCreateError(path, "not a regular file");
     const std::uint64_t size = bytes.Size();
     std::size_t changed = 0;
-    if (!Overwrite(file.Handle(), bytes, size, io, changed)) {
+    if (!OverwriteOrFail(file.Handle(), bytes, size, io, changed)) {
         if (!PutBack(file.Handle(), old.View(), changed, io)) throw EIncompleteFile(path);
         throw EWriteError();
     }

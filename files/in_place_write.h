@@ -12,11 +12,11 @@
 
 // Writes bytes over the existing regular file at target; they come from memory (a source that reads a file is
 // written to new files only, which a failure removes). Room for them is set aside first, so that a full disk
-// fails before any byte changes; when writing still fails, the file's old raw bytes are written back and it
-// gets its old size again. Raises EFCreateError with path when it cannot be opened for writing or is not a
-// regular file, EFOpenError with path when its old bytes cannot be read, EWriteError when writing failed and
-// the file holds its old bytes again (or, should only closing it fail after the flush, all the new ones), and
-// EIncompleteFile with path when even the old bytes could not be put back.
+// fails before any byte changes; when writing still fails, or the source raises, the file's old raw bytes are
+// written back and it gets its old size again. Raises EFCreateError with path when it cannot be opened for
+// writing or is not a regular file, EFOpenError with path when its old bytes cannot be read, EWriteError when
+// writing failed and the file holds its old bytes again (or, should only closing it fail after the flush, all
+// the new ones), and EIncompleteFile with path when even the old bytes could not be put back.
 void WriteInPlace(const std::string& path, const std::string& target, ByteSource& bytes, FileIo& io);
 
 // Writes bytes into a new file at target, made for them: Exists, with nothing written, when a file of that

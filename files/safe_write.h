@@ -15,7 +15,8 @@
 // a file.
 // Contract: the file ends with all the new bytes, or it holds its old bytes and EFCreateError (with path, and
 // "not a regular file" for a FIFO, a socket or a device) or EWriteError is raised, or, only when writing in
-// place failed and its old bytes could not be put back, EIncompleteFile with path is raised.
+// place failed and its old bytes could not be put back, EIncompleteFile with path is raised. A source that
+// raises fails an in-place write as a failed write does; before the file is touched, its exception passes on.
 void WriteFileSafely(const std::string& path, ByteSource& bytes, FileIo& io = SystemFileIo());
 inline void WriteFileSafely(const std::string& path, std::string_view bytes, FileIo& io = SystemFileIo()) {
     BytesInMemory source(bytes);

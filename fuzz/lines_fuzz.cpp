@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check.h"
@@ -53,6 +54,18 @@ std::vector<std::string> LinesAt(std::string_view bytes, const std::vector<std::
     return lines;
 }
 
+// The bytes cut into lines that may hold breaks of their own, as lines given whole may: each ends after a
+// byte whose value is a multiple of 5, as the bytes themselves choose. So a LF ends a line and stays in it,
+// and a CR stays inside one.
+std::vector<std::string> PiecesOf(std::string_view bytes) {
+    std::vector<std::string> pieces(1);
+    for (const char byte : bytes) {
+        pieces.back() += byte;
+        if (static_cast<unsigned char>(byte) % 5 == 0) pieces.emplace_back();
+    }
+    return pieces;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -99,11 +112,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     given.SetLines(lines);
     FUZZ_CHECK(given.Count() == static_cast<int>(lines.size()));
     FUZZ_CHECK(given.Text() == joined);
+    // Lines given whole keep every byte, their own breaks too, and are written as they are, each with CR LF.
+    const std::vector<std::string> pieces = PiecesOf(bytes);
+    TStringList whole;
+    whole.SetLines(pieces);
+    FUZZ_CHECK(LinesOf(whole) == pieces);
+    std::string wholeText;
+    for (const std::string& piece : pieces) wholeText.append(piece).append("\r\n");
+    FUZZ_CHECK(whole.Text() == wholeText);
     // Lines rewritten, added and deleted, as the bytes themselves choose, read back as a plain list of strings
     // given the same changes does: a line kept in the store's buffer ends where the next starts, less its break,
-    // whatever was rewritten or deleted around it. Both lists, the one split from bytes and the one given lines.
-    for (TStringList* changed : {&list, &given}) {
-        std::vector<std::string> plain = lines;
+    // whatever was rewritten or deleted around it, and a line given whole keeps its own breaks. Every list: the
+    // one split from bytes, the one given those lines, and the one given lines with breaks.
+    const std::pair<TStringList*, const std::vector<std::string>*> runs[] = {
+        {&list, &lines}, {&given, &lines}, {&whole, &pieces}};
+    for (const auto& [changed, start] : runs) {
+        std::vector<std::string> plain = *start;
         for (std::size_t k = 0; k < std::min<std::size_t>(bytes.size(), 64); ++k) {
             const auto choice = static_cast<unsigned char>(bytes[k]);
             const std::size_t count = plain.size();

@@ -38,22 +38,37 @@ void LineStore::Keep(Bytes&& buffer, LinePlaces places) {
     apart_.clear();
 }
 
+namespace {
+
+bool HoldsBreak(const std::string& line) { return line.find_first_of("\r\n") != std::string::npos; }
+
+}  // namespace
+
+// A line that holds a CR or a LF of its own is held apart: in the buffer, a line whose next one is deleted is
+// cut at its first break, which would cut such a line short.
 void LineStore::AdoptLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 2;
+    for (const std::string& line : lines)
+        if (!HoldsBreak(line)) size += line.size() + 2;
     Bytes buffer = Bytes::WithRoom(size);
     LinePlaces places;
     places.Reserve(lines.size(), size);
+    std::deque<ApartLine> apart;
     for (const std::string& line : lines) {
+        if (HoldsBreak(line)) {
+            apart.push_back({line, buffer.Size()});
+            places.Append((apart.size() - 1) | LinePlaces::kApart);
+            continue;
+        }
         places.Append(buffer.Size());
         line.copy(buffer.Room(), line.size());
         buffer.Used(line.size());
-        // A break of its own: the line may end with a CR or a LF of its own, which stays in the line.
         buffer.Room()[0] = '\r';
         buffer.Room()[1] = '\n';
         buffer.Used(2);
     }
     Keep(std::move(buffer), std::move(places));
+    apart_ = std::move(apart);
 }
 
 // A change copies the places before it touches them, so a copy of the store never sees it; a failed copy

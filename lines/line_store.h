@@ -17,7 +17,7 @@
 // rewriting a line touches that line alone, and a line costs its bytes and 4 bytes more. A line in the buffer
 // ends where the next one starts, less the break between them; a slot keeps where the line it took the place
 // of started, which is where the line before it ends; a line whose next one was deleted is marked to end at its
-// first break. Indexes are checked by the caller. A copy of the store shares the buffer, which never changes
+// first break, so a line in the buffer never holds a break of its own. Indexes are checked by the caller. A copy of the store shares the buffer, which never changes
 // once the store has it, and the places until either changes its lines; the last to let go of them frees them.
 class LineStore {
 public:
@@ -38,7 +38,8 @@ public:
     // Makes the lines those of bytes, which the store keeps as its buffer. With NulByte::IsNotText, bytes holding
     // a NUL are refused: false, and the lines stay as they were. The room for the places is given the advice.
     bool Adopt(Bytes&& bytes, NulByte nul = NulByte::IsData, RoomAdvice advice = nullptr);
-    // Makes these the lines, kept in a new buffer each followed by CR LF.
+    // Makes these the lines, kept in a new buffer each followed by CR LF; a line that holds a CR or a LF of its
+    // own is held apart, as a rewritten line is, so that it keeps every byte through any change around it.
     void AdoptLines(const std::vector<std::string>& lines);
     // Each change is made whole or not at all: when memory runs out, the lines stay as they were.
     void Replace(int index, std::string line);

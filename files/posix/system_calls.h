@@ -8,13 +8,15 @@
 // no call for it. Besides these functions, that folder defines three members of the shared headers:
 // SystemPlatform::ExecutablePath (platform.h), FileIo::RenameWithoutReplacing and FileIo::Reserve (file_io.h).
 
-// Gives the open file `to` every extended attribute of the file at `from`, access control lists the system
-// keeps as attributes included. True when all were given, or when from's file system keeps none; false when one
-// could not be read or given.
+// Gives the open file `to` exactly the extended attributes of the file at `from`, access control lists the
+// system keeps as attributes included: every one from has, and none it lacks (such as those a new file's folder
+// gave it). True when done, or when neither file system keeps any; false when one could not be read, given or
+// taken away.
 bool CopyExtendedAttributes(const std::string& from, int to);
 
 // Gives the open file `to` the access control list of the file at `from`, where the system keeps one as an
-// attribute. True when given, or when from has none beyond its mode; false when it could not be read or given.
+// attribute, or, where from has none beyond its mode, takes away any that `to` has. True when done; false when
+// it could not be read, given or taken away.
 bool CopyAccessControlList(const std::string& from, int to);
 
 // A new file in folder ("." for the working folder), open for writing with mode, that has no name until

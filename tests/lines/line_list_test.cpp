@@ -211,6 +211,44 @@ TEST(Store, EveryChangeKeepsTheOtherLinesAndTheText) {
     }
 }
 
+// Lines given whole may hold a CR or a LF of their own, as no line read from a file does: each keeps all its
+// bytes, its own breaks included, through changes around it, and the text writes them as they are.
+TEST(Store, LinesGivenWholeKeepTheirOwnBreaksThroughEveryChange) {
+    const struct {
+        const char* label;
+        Lines lines;
+        std::vector<Change> changes;
+    } runs[] = {
+        {"the line after one with a CR deleted", {"a\rb", "c"}, {{Change::Delete, 1, ""}}},
+        {"the line after one with a LF deleted", {"a\nb", "c", "d"}, {{Change::Delete, 1, ""}}},
+        {"the line after one with a CR LF deleted", {"x", "a\r\nb", "c"},
+         {{Change::Delete, 2, ""}, {Change::Add, 0, "e"}}},
+        {"a line ending with its own CR", {"a\r", "b", "c"}, {{Change::Delete, 1, ""}, {Change::Delete, 1, ""}}},
+        {"a line of breaks alone", {"\n\r", "b"}, {{Change::Delete, 1, ""}, {Change::Put, 0, "c"}}},
+        {"a plain line before one with a break", {"a", "b\rc", "d"},
+         {{Change::Delete, 1, ""}, {Change::Delete, 1, ""}}},
+        {"lines with breaks side by side", {"a\rb", "c\nd", "e"}, {{Change::Delete, 2, ""}, {Change::Delete, 0, ""}}},
+    };
+    for (const auto& run : runs) {
+        TStringList list;
+        list.SetLines(run.lines);
+        Lines model = run.lines;
+        EXPECT_EQ(LinesOf(list), model) << run.label;
+        for (const Change& c : run.changes) {
+            switch (c.kind) {
+            case Change::Put: list.Put(c.index, c.line); break;
+            case Change::Add: list.Add(c.line); break;
+            case Change::Delete: list.Delete(c.index); break;
+            }
+            ApplyToModel(model, c);
+            EXPECT_EQ(LinesOf(list), model) << run.label;
+            std::string text;
+            for (const std::string& line : model) text += line + "\r\n";
+            EXPECT_EQ(list.Text(), text) << run.label;
+        }
+    }
+}
+
 TEST(Store, LoadingKeepsTheBytesWhereTheyAre) {
     Bytes bytes("[Render.SystemSettings]\r\nBloom=True\r\n");
     const char* at = bytes.Data();

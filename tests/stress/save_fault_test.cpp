@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "support/child_process.h"
@@ -223,6 +226,63 @@ TEST(SaveUnderFaults, AFileWhoseOldBytesCannotBePutBackIsReportedWithItsBackup) 
                   Route::InPlace, {incomplete, "OTHER, " + At(kIniSize), kComplete},
                   ThroughSeam({{Kind::WriteStops, kEditedFiles, kMiddle, 1}, {Kind::WriteStops, kEditedFiles, 4096, 2}}),
                   HardLink, PutBackAsFarAsItGot});
+}
+
+// A write that raises part way, as a byte source that runs out of memory building a piece does: written in
+// place, the file gets its old bytes back as after any failed write; replaced, it is never touched and the
+// exception's own message is shown.
+TEST(SaveUnderFaults, AWriteThatRaisesPartWayLeavesTheFileOld) {
+    const std::string raises = "write seam raises std::bad_alloc";
+    for (std::size_t at : {std::size_t{0}, std::size_t{1}, kMiddle, NewSize() - 1}) {
+        RunFaultCase({"hard-linked: the write raises at " + At(at), raises, Route::InPlace,
+                      {kStreamWriteError, kOldBytes, kComplete}, ThroughSeam({{Kind::Throws, kEditedFiles, at}}),
+                      HardLink});
+        RunFaultCase({"folder without room for a temporary file: the write raises at " + At(at), raises + ", uid 65534",
+                      Route::InPlace, {kStreamWriteError, kOldBytes, kComplete},
+                      ThroughSeamAsNobody({{Kind::Throws, kEditedFiles, at}}), FolderWithoutRoom});
+    }
+    const std::string incomplete = "Stream write error: <tmp>/game/UTEngine.ini may be incomplete; restore it from "
+                                   "<tmp>/program/Backup/UTEngine.ini.-14.03.2011 0,5-.ini";
+    const FaultCase cases[] = {
+        {"hard-linked: the write raises at " + At(kMiddle) + ", putting back stops at " + At(4096), raises,
+         Route::InPlace, {incomplete, "OTHER, " + At(kIniSize), kComplete},
+         ThroughSeam({{Kind::Throws, kEditedFiles, kMiddle, 1}, {Kind::WriteStops, kEditedFiles, 4096, 2}}),
+         HardLink, PutBackAsFarAsItGot},
+        {"edited file: the write raises at " + At(kMiddle), raises, Route::Replacing,
+         {"std::bad_alloc", kOldBytes, kComplete}, ThroughSeam({{Kind::Throws, kEditedFiles, kMiddle}})},
+        {"backup: the write raises at " + At(kMiddle), raises, Route::Replacing,
+         {"std::bad_alloc", kOldBytes, kAbsent}, ThroughSeam({{Kind::Throws, kBackupFiles, kMiddle}})},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
+}
+
+// The game folder and the Backup folder give each file made in them a default access control list that lets
+// user nobody in.
+void FoldersWithDefaultLists(SaveScene& scene) {
+    ASSERT_EQ(mkdir(scene.backupDir.c_str(), 0755), 0);
+    for (const std::string& folder : {scene.gameDir, scene.backupDir}) {
+        const std::string command = "setfacl -d -m u:nobody:rwx '" + folder + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+}
+
+// Neither the edited file nor its backup took an access control list from its folder: the file had none.
+std::string NoListTaken(const SaveScene& scene) {
+    for (const std::string& path : {scene.iniPath, scene.backupDir + scene.backupName})
+        if (getxattr(path.c_str(), "system.posix_acl_access", nullptr, 0) >= 0 || errno != ENODATA)
+            return path.substr(scene.root.Path().size()) + " has an access control list";
+    return "";
+}
+
+TEST(SaveUnderFaults, NeitherTheFileNorItsBackupTakesItsFoldersDefaultList) {
+    const FaultCase cases[] = {
+        {"folders with a default ACL: both renamed into place", "setfacl -d", Route::Replacing,
+         {"no error", kNewBytes, kComplete}, ThroughSeam({}), FoldersWithDefaultLists, NoListTaken},
+        {"folders with a default ACL: every rename fails", "setfacl -d, write seam", Route::InPlace,
+         {"no error", kNewBytes, kComplete}, ThroughSeam({{Kind::RenameFails, kAllFiles}}), FoldersWithDefaultLists,
+         NoListTaken},
+    };
+    for (const FaultCase& c : cases) RunFaultCase(c);
 }
 
 TEST(SaveUnderFaults, AFileThatCannotBeReadStopsSaveBeforeItWritesAnything) {

@@ -1,6 +1,7 @@
 #include "save_scene.h"
 
 #include <algorithm>
+#include <exception>
 #include <sstream>
 #include <vector>
 #include <sys/stat.h>
@@ -141,7 +142,12 @@ SaveScene::SaveScene()
 
 SaveResult SaveScene::Save(FileIo& io) {
     const std::string before = window.State();
-    const std::string error = ErrorOf([&] { SaveCommand(window, platform, io); });
+    std::string error;
+    try {
+        error = ErrorOf([&] { SaveCommand(window, platform, io); });
+    } catch (const std::exception& e) {
+        error = e.what();  // as the window's error box shows any other exception
+    }
     return {error, window.State() == before ? kKept : kChanged};
 }
 

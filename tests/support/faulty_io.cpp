@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <new>
 #include <unistd.h>
 
 #include "files/posix/descriptor.h"
@@ -42,11 +43,13 @@ WriteResult FaultyIo::Write(FileHandle file, std::string_view bytes) {
         if (Hits(faults_[i], path) && progress_[i].flushed) progress_[i] = {progress_[i].writing + 1, 0, false};
     const Fault* stop = Match(path, Fault::Kind::WriteStops);
     if (!stop) stop = Match(path, Fault::Kind::KilledInWrite);
+    if (!stop) stop = Match(path, Fault::Kind::Throws);
     if (stop) {
         const std::size_t done = ProgressOf(*stop).bytes;
         const std::size_t room = stop->atByte > done ? stop->atByte - done : 0;
         if (room == 0) {
             if (stop->kind == Fault::Kind::KilledInWrite) KillThisProcess();
+            if (stop->kind == Fault::Kind::Throws) throw std::bad_alloc();
             return {IoStatus::Failed, 0};
         }
         bytes = bytes.substr(0, std::min(bytes.size(), room));  // a short write first, as a filling disk gives

@@ -17,6 +17,8 @@ struct Fault {
         KilledInWrite,       // atByte bytes reach the file, then the process is killed
         KilledAfterRename,   // the rename over the file is done, then the process is killed
         ReserveUnsupported,  // the file system cannot set room aside for a file (it has no fallocate)
+        Throws,              // atByte bytes reach the file, then the write raises std::bad_alloc, as a byte
+                             // source that runs out of memory building its next piece does
     };
     Kind kind;
     // The files it hits: those whose path starts with the double's folder followed by this; empty for all.

@@ -5,6 +5,7 @@
 #include "files/safe_write.h"
 #include "support/command_fixture.h"
 #include "support/error_of.h"
+#include "support/source_that_throws.h"
 #include "windows_files.h"
 
 namespace {
@@ -65,6 +66,18 @@ TEST_F(WindowsWriteFaults, AnInPlaceWriteThatStopsPutsTheOldBytesBack) {
         EXPECT_EQ(ErrorOf([&] { WriteFileSafely(path, kNew, io); }), "Stream write error") << room;
         EXPECT_EQ(ReadBytes(path), kOld) << room;
         EXPECT_EQ(ReadBytes(other), kOld) << room;
+    }
+}
+
+// A source that raises part way fails the in-place write as a failed write does: the old bytes go back.
+TEST_F(WindowsWriteFaults, AnInPlaceWriteWhoseSourceThrowsPutsTheOldBytesBack) {
+    const std::string other = folder.Path() + "second name.ini";
+    ASSERT_TRUE(CreateHardLinkW(WideOf(other).c_str(), WideOf(path).c_str(), nullptr));
+    for (std::size_t throwAt : {std::size_t(0), std::size_t(1), kOld.size() / SourceThatThrows::kPiece + 1}) {
+        SourceThatThrows source(kNew, throwAt);
+        EXPECT_EQ(MessageOf([&] { WriteFileSafely(path, source); }), "Stream write error") << throwAt;
+        EXPECT_EQ(ReadBytes(path), kOld) << throwAt;
+        EXPECT_EQ(ReadBytes(other), kOld) << throwAt;
     }
 }
 

@@ -1,8 +1,10 @@
-// A replacement takes over the replaced file's extended attributes and POSIX access control list. Where the
-// temporary folder's file system keeps neither, a folder in the build tree is tried; the test says why when
-// no folder can hold them.
+// A replacement takes over the replaced file's extended attributes and POSIX access control list, and no
+// others; a copy takes the access control list of the file it copies, or none. Where the temporary folder's
+// file system keeps neither, a folder in the build tree is tried; the test says why when no folder can hold
+// them.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,9 +12,12 @@
 #include <optional>
 #include <string>
 #include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
 
 #include "file_facts.h"
 #include "files/safe_write.h"
+#include "support/faulty_io.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -35,6 +40,13 @@ Attributes AttributesOf(const std::string& path) {
     return attributes;
 }
 
+// The folders the fixtures try, in turn: the temporary folder's, then one in the build tree.
+std::vector<std::string> ParentsToTry() {
+    return {std::string(), std::filesystem::path(FILES_TESTS_BINARY).parent_path().string()};
+}
+
+constexpr char kAccessList[] = "system.posix_acl_access";
+
 // Gives the file a user attribute and an access control list of two more entries; why not, when it cannot.
 std::string GiveAttributes(const std::string& path) {
     const std::string note = "kept by Save";
@@ -50,9 +62,8 @@ std::string GiveAttributes(const std::string& path) {
 class FileWithAttributes : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string buildTree = std::filesystem::path(FILES_TESTS_BINARY).parent_path().string();
         std::string whyNot;
-        for (const std::string& parent : {std::string(), buildTree}) {
+        for (const std::string& parent : ParentsToTry()) {
             folder.emplace(parent);
             path = folder->Path() + "UTEngine.ini";
             WriteBytes(path, "[Engine]\r\nBloom=True\r\n");
@@ -89,6 +100,88 @@ TEST_F(FileWithAttributes, ACopyTakesTheAccessControlListOfTheFileItCopies) {
     EXPECT_EQ(copied.at("system.posix_acl_access"), AttributesOf(path).at("system.posix_acl_access"));
     EXPECT_EQ(copied.count("user.prismvale.note"), 0u);
     EXPECT_EQ(StatOf(copy).st_mode, StatOf(path).st_mode);
+}
+
+// A file of mode 0640 with no access control list, whatever its folder's default list would give it.
+void MakeFileWithoutList(const std::string& path) {
+    WriteBytes(path, "[Engine]\r\nBloom=True\r\n");
+    ASSERT_TRUE(removexattr(path.c_str(), kAccessList) == 0 || errno == ENODATA) << path;
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0) << path;
+}
+
+// A folder whose default access control list lets user nobody read and write every file made in it, holding
+// files that have no list of their own: a file made new there inherits the list and so opens to nobody.
+class FolderWithDefaultList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        for (const std::string& parent : ParentsToTry()) {
+            folder.emplace(parent);
+            const std::string command = "setfacl -d -m u:nobody:rwx '" + folder->Path() + "' 2>/dev/null";
+            const std::string probe = folder->Path() + "probe";
+            if (std::system(command.c_str()) == 0) {
+                WriteBytes(probe, "");
+                if (AttributesOf(probe).count(kAccessList) == 1) return;
+            }
+            whyNot += folder->Path() + ": no default access control list inherited; ";
+        }
+        GTEST_SKIP() << "no folder here passes a default access control list on: " << whyNot;
+    }
+
+    std::optional<TempFolder> folder;
+};
+
+using Kind = Fault::Kind;
+
+// The file is written over by each route Save can take to it, and keeps exactly its own access: its mode and no
+// access control list, nor any other attribute it did not have.
+TEST_F(FolderWithDefaultList, AWrittenFileKeepsItsOwnAccessOnEveryRoute) {
+    const struct {
+        const char* what;
+        std::vector<Fault> faults;
+        bool hardLinked;
+    } routes[] = {
+        {"replaced", {}, false},
+        {"written in place after a failed rename", {{Kind::RenameFails, kAllFiles}}, false},
+        {"hard-linked, written in place", {}, true},
+    };
+    int index = 0;
+    for (const auto& route : routes) {
+        const std::string path = folder->Path() + "UTEngine" + std::to_string(++index) + ".ini";
+        MakeFileWithoutList(path);
+        if (route.hardLinked) {
+            ASSERT_EQ(link(path.c_str(), (path + ".second").c_str()), 0);
+        }
+        const Attributes before = AttributesOf(path);
+        ASSERT_EQ(before.count(kAccessList), 0u) << route.what;
+        FaultyIo io(route.faults);
+        WriteFileSafely(path, "[Engine]\r\nBloom=FALSE\r\n", io);
+        EXPECT_EQ(ReadBytes(path), "[Engine]\r\nBloom=FALSE\r\n") << route.what;
+        EXPECT_EQ(AttributesOf(path), before) << route.what;
+        EXPECT_EQ(AccessBits(path), "640") << route.what;
+    }
+}
+
+// A copy (a backup) takes the access of the file it copies, made either way: renamed into place, or made where
+// it stands when the rename fails. The file has no list, so neither has the copy.
+TEST_F(FolderWithDefaultList, ACopyOfAFileWithoutAListHasNone) {
+    const std::string source = folder->Path() + "UTEngine.ini";
+    MakeFileWithoutList(source);
+    const struct {
+        const char* what;
+        std::vector<Fault> faults;
+    } routes[] = {
+        {"renamed into place", {}},
+        {"made where it stands after a failed rename", {{Kind::RenameFails, kAllFiles}}},
+    };
+    int index = 0;
+    for (const auto& route : routes) {
+        const std::string copy = folder->Path() + "copy" + std::to_string(++index) + ".ini";
+        FaultyIo io(route.faults);
+        ASSERT_TRUE(WriteNewFile(copy, "[Engine]\r\nBloom=True\r\n", source, io)) << route.what;
+        EXPECT_EQ(AttributesOf(copy).count(kAccessList), 0u) << route.what;
+        EXPECT_EQ(AccessBits(copy), "640") << route.what;
+    }
 }
 
 }  // namespace

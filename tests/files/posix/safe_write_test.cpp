@@ -11,6 +11,7 @@
 #include "files/safe_write.h"
 #include "support/faulty_io.h"
 #include "support/non_regular_files.h"
+#include "support/source_that_throws.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -164,6 +165,41 @@ TEST_F(SafeWrite, AnInPlaceWriteThatStopsPutsTheOldBytesBack) {
             EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"UTEngine.ini", "second.ini"})) << c.what;
         }
     }
+}
+
+TEST_F(SafeWrite, AnInPlaceWriteWhoseSourceThrowsPutsTheOldBytesBack) {
+    ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
+    const ino_t before = StatOf(path).st_ino;
+    for (const std::string& old : {kOld, kOldLf}) {
+        // Before the first piece (room set aside, nothing written), after one piece, and past the old end.
+        const std::size_t pastTheOldEnd = kOld.size() / SourceThatThrows::kPiece + 1;
+        for (const std::size_t throwAt : {std::size_t{0}, std::size_t{1}, pastTheOldEnd}) {
+            WriteBytes(path, old);
+            SourceThatThrows source(kNew, throwAt);
+            EXPECT_EQ(MessageOf([&] { WriteFileSafely(path, source); }), "Stream write error") << throwAt;
+            EXPECT_EQ(ReadBytes(path), old) << throwAt;  // byte for byte, size included
+            EXPECT_EQ(StatOf(path).st_ino, before) << throwAt;
+        }
+    }
+}
+
+TEST_F(SafeWrite, AnInPlaceWriteWhoseSourceThrowsAndCannotPutBackSaysTheFileMayBeIncomplete) {
+    ASSERT_EQ(link(path.c_str(), (folder.Path() + "second.ini").c_str()), 0);
+    // Three pieces reach the file; putting the old bytes back stops at byte 3.
+    FaultyIo io({{Kind::WriteStops, kAllFiles, 3, 2}});
+    SourceThatThrows source(kNew, 3);
+    EXPECT_EQ(MessageOf([&] { WriteFileSafely(path, source, io); }),
+              "Stream write error: " + path + " may be incomplete");
+    EXPECT_EQ(ReadBytes(path), kOld.substr(0, 3) + kNew.substr(3, 9) + kOld.substr(12));
+}
+
+// A replacement that the source fails leaves the file as it was and no temporary file; the source's own
+// exception is what is raised.
+TEST_F(SafeWrite, AReplacementWhoseSourceThrowsLeavesTheFileAsItWas) {
+    SourceThatThrows source(kNew, 1);
+    EXPECT_EQ(MessageOf([&] { WriteFileSafely(path, source); }), "std::bad_alloc");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"UTEngine.ini"});
 }
 
 TEST_F(SafeWrite, AnInPlaceWriteThatCannotPutTheOldBytesBackSaysTheFileMayBeIncomplete) {

@@ -1,5 +1,7 @@
 // The Save cases that lean on what only POSIX systems have: symbolic links, hard links, owners and other users,
 // permission bits, forked copies, file size limits and injected write faults.
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +111,51 @@ TEST_F(Save, ABackupTakesTheAccessBitsOfTheFileItCopies) {
             const std::string backup = BackupPath(BackupFileName(platform.now, platform));
             EXPECT_EQ(AccessBits(backup), bits) << (renameFails ? "rename fails" : "renamed");
         }
+    }
+}
+
+// Whether user nobody may open each file for reading: "open" or "closed" for each, in order.
+std::string OpenToNobody(const std::vector<std::string>& paths) {
+    const ChildResult child = RunAsNobody([&] {
+        std::string seen;
+        for (const std::string& path : paths) {
+            const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            seen += fd >= 0 ? "open " : "closed ";
+            if (fd >= 0) close(fd);
+        }
+        return seen;
+    });
+    return child.ran ? child.output : "not run: " + child.skipReason;
+}
+
+// The game folder and the Backup folder give every file made in them an access control list that lets user
+// nobody read it; the file, of mode 0640, has none and is closed to nobody. After Save, neither it nor its
+// backup is open to nobody, whichever way each was written (renamed into place, or written where it stands
+// when the renames fail).
+TEST_F(Save, OpensNeitherTheFileNorItsBackupToAUserTheFileWasClosedTo) {
+    ASSERT_EQ(mkdir(BackupDir().c_str(), 0755), 0);
+    for (const std::string& folder : {gameDir, BackupDir()}) {
+        const std::string command = "setfacl -d -m u:nobody:rwx '" + folder + "' 2>/dev/null";
+        if (std::system(command.c_str()) != 0)
+            GTEST_SKIP() << "setfacl failed (package acl missing, or no ACL support)";
+    }
+    OpenToEveryone();
+    ASSERT_EQ(chmod(iniPath.c_str(), 0640), 0);
+    const std::string probe = gameDir + "probe";
+    WriteBytes(probe, "");
+    const std::string before = OpenToNobody({iniPath, probe});
+    if (before.rfind("not run", 0) == 0) GTEST_SKIP() << before;
+    ASSERT_EQ(before, "closed open ") << "a file made in the folder should be open to nobody";
+    int minute = 0;
+    for (const bool renamesFail : {false, true}) {
+        FaultyIo io(renamesFail ? std::vector<Fault>{{Fault::Kind::RenameFails, kAllFiles}} : std::vector<Fault>{});
+        platform.now.minute = ++minute;
+        EXPECT_EQ(ErrorOf([&] { SaveCommand(window, platform, io); }), "no error");
+        const std::string backup = BackupPath(BackupFileName(platform.now, platform));
+        EXPECT_EQ(ReadBytes(backup), minute == 1 ? kOnDiskAsLines : Edited());
+        EXPECT_EQ(OpenToNobody({iniPath, backup}), "closed closed ") << (renamesFail ? "renames fail" : "renamed");
+        EXPECT_EQ(AccessBits(iniPath), "640");
+        EXPECT_EQ(AccessBits(backup), "640");
     }
 }
 
