@@ -7,8 +7,8 @@
 
 class QWidget;
 
-// What the window does the operating system's way. Written once per system: ui/posix/native.cpp and
-// ui/windows/native.cpp, chosen by CMake.
+// What the window does the operating system's way. Written once per system: ui/shell/posix/native.cpp and
+// ui/shell/windows/native.cpp, chosen by CMake (cmake/platform_folders.cmake).
 
 // A path as the file commands hold it (the file system's bytes on POSIX systems, UTF-8 on Windows) as text
 // for the screen and for Qt's file calls, and back.

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "ui/pane/pane_text.h"
-#include "ui/pane/posix/accessible_calls.h"
+#include "ui/pane/linux/accessible_calls.h"
 #include "ui/pane/text_pane_accessible.h"
 
 namespace {

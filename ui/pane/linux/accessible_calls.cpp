@@ -1,4 +1,4 @@
-#include "ui/pane/posix/accessible_calls.h"
+#include "ui/pane/linux/accessible_calls.h"
 
 #include <array>
 
