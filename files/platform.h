@@ -57,6 +57,11 @@ public:
     // Whether a new file can be created in folder (ending with a separator): tried with a file of a name
     // of its own, removed at once.
     virtual bool CanCreateFileIn(const std::string& folder) const = 0;
+    // Whether the program's folder (ending with a separator) is one the user put it in, a portable copy, rather than
+    // a system's install: on POSIX systems a folder the user owns that is no system prefix's folder for programs
+    // (/usr/bin, /usr/local/bin, the one the build installs into, ...), as root too; on Windows every folder, for
+    // the setup installs for the user alone into a folder of the user's.
+    virtual bool IsPlacedByUser(const std::string& programFolder) const = 0;
     // The user's own folders for this program (on Linux the XDG base folders, with their defaults).
     virtual UserFolders ProgramUserFolders() const = 0;
     // The date of when written by format, as the user's locale writes it: every conversion the C library's
@@ -74,6 +79,7 @@ public:
     LocalDateTime Now() const override;
     RegionalSettings Regional() const override;
     bool CanCreateFileIn(const std::string& folder) const override;
+    bool IsPlacedByUser(const std::string& programFolder) const override;
     UserFolders ProgramUserFolders() const override;
     std::string FormatDate(const LocalDateTime& when, const std::string& format) const override;
 };

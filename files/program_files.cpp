@@ -5,7 +5,8 @@ ProgramFilePlaces BesideProgram(const std::string& exeDir) {
 }
 
 ProgramFilePlaces PlaceProgramFiles(const Platform& platform, const std::string& exeDir) {
-    if (platform.CanCreateFileIn(exeDir)) return BesideProgram(exeDir);
+    // A system's install is tried no further: not even the trial's file goes into it.
+    if (platform.IsPlacedByUser(exeDir) && platform.CanCreateFileIn(exeDir)) return BesideProgram(exeDir);
     const UserFolders user = platform.ProgramUserFolders();
     return {user.settings + "Options.ini", user.data + "Backup" + kPathSeparator, FolderAccess::OwnerOnly};
 }

@@ -17,10 +17,11 @@ struct ProgramFilePlaces {
 // Both beside the program, in its folder exeDir (ending with a separator): a portable install.
 ProgramFilePlaces BesideProgram(const std::string& exeDir);
 
-// Where they go, decided once at start by one trial: beside the program where a file can be created in
-// exeDir, else in the user's own folders (on Linux $XDG_CONFIG_HOME/prismvale/Options.ini and
-// $XDG_DATA_HOME/prismvale/Backup/). A program installed for every user, in a folder the user cannot write,
-// could otherwise never remember a folder nor make a backup.
+// Where they go, decided once at start: beside the program where the user put it there (Platform::IsPlacedByUser)
+// and a file can be created in exeDir, else in the user's own folders (on Linux $XDG_CONFIG_HOME/prismvale/Options.ini
+// and $XDG_DATA_HOME/prismvale/Backup/). A program installed for every user could otherwise never remember a folder
+// nor make a backup where it may not write, and would write into the system's folders where it may (as root), where
+// no uninstall removes them.
 ProgramFilePlaces PlaceProgramFiles(const Platform& platform, const std::string& exeDir);
 
 // Creates folder, with that access, and every missing folder above it, with the usual access, top down.

@@ -1,13 +1,16 @@
-// Where a program of this user may keep its files on a POSIX system: a trial in its own folder, and the
-// user's XDG base folders (freedesktop.org's base directories) for the per-user case.
+// Where a program of this user may keep its files on a POSIX system: whether the user put it in its folder, a
+// trial there, and the user's XDG base folders (freedesktop.org's base directories) for the per-user case.
 #include "files/platform.h"
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "files/posix/system_program_folders.h"
 
 namespace {
 
@@ -39,6 +42,13 @@ bool SystemPlatform::CanCreateFileIn(const std::string& folder) const {
     close(fd);
     unlink(trial.c_str());
     return true;
+}
+
+// Root owns the system's folders too: the owner alone does not tell an install from a copy root put there.
+bool SystemPlatform::IsPlacedByUser(const std::string& programFolder) const {
+    if (IsSystemProgramFolder(programFolder, PRISMVALE_INSTALL_PROGRAM_FOLDER)) return false;
+    struct stat status {};
+    return stat(programFolder.c_str(), &status) == 0 && status.st_uid == geteuid();
 }
 
 UserFolders SystemPlatform::ProgramUserFolders() const {

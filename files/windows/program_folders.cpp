@@ -33,6 +33,11 @@ bool SystemPlatform::CanCreateFileIn(const std::string& folder) const {
     return true;
 }
 
+// The setup installs for the user alone, into a folder of the user's (%LOCALAPPDATA%\Programs\Prismvale), where the
+// program keeps its files beside itself and the uninstaller leaves them; a folder the user may not write, such as
+// Program Files, the trial leaves.
+bool SystemPlatform::IsPlacedByUser(const std::string&) const { return true; }
+
 // Options.ini and the Backup folder both go into one folder of the program's own there.
 UserFolders SystemPlatform::ProgramUserFolders() const {
     const std::string folder = LocalAppData() + kPathSeparator + kProgramFolderName + kPathSeparator;

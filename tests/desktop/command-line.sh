@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line, run as a user runs it: --help and --version print to standard output and
 # end with 0 without opening a window (with no display at all); an unknown option, a Qt option without its
-# value or a second file prints a short usage to standard error and ends with 2, again with no display.
+# value or a second file prints a short usage to standard error and ends with 2, again with no display; a window
+# asked for with no display says so in one line and ends with 1.
 #   command-line.sh PROGRAM VERSION
 set -euo pipefail
 
@@ -72,5 +73,32 @@ Try '$program --help' for more information."
 done
 echo "An unknown option, a Qt option without its value or a second file prints a short usage to standard error"
 echo "and ends with 2, with no display."
+
+# A window with no display: one line on standard error and 1, with a file named too, before Qt would abort; the
+# file and the program's folder stay as they were. Display names unset or empty, with Qt's default platform, X11's
+# and Wayland's.
+no_display="cannot open a window: no display (DISPLAY / WAYLAND_DISPLAY unset)"
+printf 'Bloom=True\n' >"$work/UTEngine.ini"
+environments=(
+  "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
+  "-u QT_QPA_PLATFORM DISPLAY= WAYLAND_DISPLAY="
+  "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"
+  "-u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=wayland"
+)
+for environment in "${environments[@]}"; do
+  for file in '' "$work/UTEngine.ini"; do
+    read -r -a settings <<<"$environment"
+    status=0
+    env "${settings[@]}" XDG_RUNTIME_DIR="$work/runtime" timeout 60 "$program" ${file:+"$file"} >"$work/out" 2>"$work/err" ||
+      status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+    [[ $status == 1 && $err == "$no_display" && -z $out ]] ||
+      fail "env $environment${file:+ with $file} ended with $status, printed '$out' and wrote '$err' to standard error"
+  done
+done
+cmp -s "$work/UTEngine.ini" <(printf 'Bloom=True\n') || fail "with no display the file named was changed"
+[[ $(ls -A "$work/app") == prismvale ]] || fail "with no display the program wrote beside itself: $(ls -A "$work/app")"
+echo "With no display a window's start says '$no_display' and ends with 1, with a file too."
 
 ((failures == 0))

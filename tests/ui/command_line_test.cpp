@@ -66,6 +66,27 @@ TEST(CommandLine, QtsOptionsAndTheirValuesAreLeftToQt) {
     }
 }
 
+// Qt's -platform option decides whether a window needs a display; Qt takes the last one given.
+TEST(CommandLine, QtsPlatformOptionIsKeptForTheDisplayCheck) {
+    const struct {
+        QStringList arguments;
+        QString platform;
+    } cases[] = {
+        {{}, ""},
+        {{"a.ini"}, ""},
+        {{"-platform", "offscreen"}, "offscreen"},
+        {{"--platform", "minimal", "a.ini"}, "minimal"},
+        {{"-platform", "xcb", "-style", "fusion", "-platform", "offscreen"}, "offscreen"},
+        {{"-platformtheme", "x", "a.ini"}, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = Read(c.arguments);
+        const std::string named = c.arguments.join(' ').toStdString();
+        ASSERT_TRUE(command.startsWindow) << named << ": " << command.answer.toStdString();
+        EXPECT_EQ(command.platform, c.platform) << named;
+    }
+}
+
 TEST(CommandLine, HelpAndVersionWinOverMistakes) {
     for (const QStringList& arguments : {QStringList{"--help", "-style"}, QStringList{"--bogus", "-h"}}) {
         const CommandLine command = Read(arguments);

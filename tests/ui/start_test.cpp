@@ -85,6 +85,48 @@ TEST(StartSequence, TheWindowTakesTheSystemsStyleOrTheOneAskedFor) {
     }
 }
 
+#ifndef _WIN32
+// With no display named, a platform that needs none (the offscreen one, from QT_QPA_PLATFORM or Qt's -platform
+// option, which comes first) still shows the window; X11's, Qt's default, says so in one line and ends with 1
+// before Qt would abort.
+TEST(StartSequence, WithNoDisplayOnlyAPlatformThatNeedsNoneOpensTheWindow) {
+    const QString noDisplay = QStringLiteral("cannot open a window: no display (DISPLAY / WAYLAND_DISPLAY unset)\n");
+    const struct {
+        QString variable;
+        QStringList arguments;
+        bool opens;
+    } cases[] = {
+        {QStringLiteral("offscreen"), {}, true},
+        {{}, {QStringLiteral("-platform"), QStringLiteral("offscreen")}, true},
+        {QStringLiteral("xcb"), {QStringLiteral("--platform"), QStringLiteral("offscreen")}, true},
+        {QStringLiteral("xcb"), {}, false},
+        {{}, {}, false},
+        {QStringLiteral("offscreen"), {QStringLiteral("-platform"), QStringLiteral("xcb")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.arguments.join(' ') + " QT_QPA_PLATFORM=" + c.variable).toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+        if (!c.variable.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), c.variable);
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(UI_START_PROBE), QStringList{QStringLiteral("run")} + c.arguments);
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        const QString shown = QString::fromUtf8(probe.readAllStandardOutput());
+        const QString said = QString::fromUtf8(probe.readAllStandardError());
+        if (c.opens) {
+            EXPECT_EQ(shown, QStringLiteral("WINDOW|Prismvale\nEXIT|0|no window\n"));
+            EXPECT_EQ(probe.exitCode(), 0);
+        } else {
+            EXPECT_EQ(shown, QStringLiteral("EXIT|1|no window\n"));
+            EXPECT_EQ(said, noDisplay);
+            EXPECT_EQ(probe.exitCode(), 1);
+        }
+    }
+}
+#endif
+
 // How the style is asked for: Qt's option in each of its spellings, the last one counting, before the variable.
 TEST(AskedStyle, TheLastStyleOptionElseTheVariable) {
     const struct {

@@ -56,6 +56,12 @@ void UseFixedSingleBorder(QWidget& window);
 // scale. On POSIX systems the window manager and Qt see to it.
 void FollowMonitorScale(QWidget& window);
 
+// Why no window can open here, in one line for standard error, or empty when one may; platformOption is the
+// value of Qt's -platform option, or empty. On POSIX systems a platform that draws through a display server (Qt's
+// default among them) needs one named in DISPLAY or WAYLAND_DISPLAY, and the option comes before QT_QPA_PLATFORM,
+// as Qt takes them. A Windows program may always open windows: always empty.
+QString WhyNoWindowCanOpen(const QString& platformOption);
+
 // Shows the command line's answer (the help, the version, or a mistake's usage when isMistake) where the user
 // who started the program sees it: standard output, or standard error for a mistake. A Windows program has no
 // console of its own: it writes to the one it was started from, or to a file its output goes to, else shows a

@@ -39,6 +39,10 @@ void CreateForm1(const Platform& platform, const std::optional<std::string>& fil
 int RunApplication(int argc, char** argv, const FormFactory& createForm) {
     CommandLine command;
     if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv, command)) return *answered;
+    if (const QString noWindow = WhyNoWindowCanOpen(command.platform); !noWindow.isEmpty()) {
+        ShowCommandLineAnswer(noWindow + QLatin1Char('\n'), true);
+        return 1;
+    }
     // Read before Qt takes its own options, -style among them, out of argv.
     const QString style = AskedStyle(ArgumentTexts(argc, argv), qEnvironmentVariable("QT_STYLE_OVERRIDE"));
     std::optional<QApplication> application;

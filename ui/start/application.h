@@ -33,7 +33,8 @@ using FormFactory = std::function<void(const std::optional<std::string>& fileToO
 // The program's start sequence, inside one guard: initialise the application object, set its title, read
 // the command line (command_line.h), create the main window with createForm, run (show Form1 and deliver
 // events until it is closed). An Exception that reaches the guard is shown in the error box; anything else
-// thrown shows an empty box. Gives the process's exit code: 0, or 2 for a mistake on the command line. The
-// help and the version are printed before the application object exists, so they need no display.
+// thrown shows an empty box. Gives the process's exit code: 0, 2 for a mistake on the command line, or 1 when
+// no window can open (no display, WhyNoWindowCanOpen), said in one line on standard error. The help, the version
+// and a mistake are answered before the application object exists, so they need no display.
 int RunApplication(int argc, char** argv, const FormFactory& createForm);
 int RunApplication(int argc, char** argv);

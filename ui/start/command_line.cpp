@@ -68,6 +68,7 @@ CommandLine ReadArguments(const QStringList& texts, const std::function<std::str
     const QStringList files = p.parser.positionalArguments();
     if (files.size() > 1) return Mistake(program, QStringLiteral("Only one file can be opened."));
     CommandLine command;
+    command.platform = arguments.platform;
     if (!files.isEmpty()) command.file = AbsolutePath(pathOf(files.first()));
     return command;
 }

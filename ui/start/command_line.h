@@ -22,6 +22,8 @@ struct CommandLine {
     // Made absolute against the current folder, as a file dialog's answer is, and held as the file commands
     // hold paths (ui/native.h).
     std::optional<std::string> file;
+    // Qt's -platform option's value, which comes before QT_QPA_PLATFORM; empty when not given.
+    QString platform;
     // When no window starts: what to print, on standard output for exit code 0, on standard error for 2.
     QString answer;
     int exitCode = 0;

@@ -58,8 +58,9 @@ ProgramArguments WithoutQtOptions(const QStringList& arguments) {
         if (!option) {
             split.own.append(argument);
         } else if (option->takesValue) {
-            if (i + 1 < arguments.size()) ++i;
-            else split.missingValue = argument;
+            if (i + 1 >= arguments.size()) split.missingValue = argument;
+            else if (name == QLatin1String("platform")) split.platform = arguments.at(++i);
+            else ++i;
         }
     }
     for (; i < arguments.size(); ++i) split.own.append(arguments.at(i));

@@ -10,6 +10,7 @@
 struct ProgramArguments {
     QStringList own;        // the program's name, then every argument that is not Qt's, in order
     QString missingValue;   // a Qt option given last without the value it takes ("-style"), else empty
+    QString platform;       // the value of Qt's -platform option, the last one given, else empty
 };
 
 // Splits arguments (the program's name first). An option may start with one dash or two, as Qt allows; after

@@ -29,8 +29,16 @@ const struct LinkCase {
     {"another user's link in a sticky folder only its group may write", 01775, kOtherUser, true},
 };
 
+// The program's folder taken as one this user put the program in, whoever owns it: the links are checked by the
+// file layer wherever the program writes, and these cases, a folder of another owner's among them, test that check.
+class PlacedByUser : public TestPlatform {
+public:
+    bool IsPlacedByUser(const std::string&) const override { return true; }
+};
+
 class PlantedLink : public FileCommandsTest {
 protected:
+    PlantedLink() { placedByUser.executablePath = platform.executablePath; }
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other users";
         ASSERT_EQ(chown(programDir.c_str(), kFolderOwner, kFolderOwner), 0);
@@ -51,6 +59,7 @@ protected:
         WriteBytes(victimFile, "its own\r\n");
     }
 
+    PlacedByUser placedByUser;
     std::string victimDir = root.Path() + "victim/";
     std::string victimFile = victimDir + "settings.ini";
 };
@@ -60,11 +69,11 @@ TEST_F(PlantedLink, IsNotFollowedByLoadOrSaveWhenAnotherUserMayHavePlacedIt) {
         Reset();
         Plant(c, "Options.ini", victimFile);
         HeadlessFileWindow started;
-        const std::string load = ErrorOf([&] { LoadAtStart(started, platform, iniPath); });
+        const std::string load = ErrorOf([&] { LoadAtStart(started, placedByUser, iniPath); });
         ASSERT_EQ(started.iniFileName, iniPath) << c.what;  // the file opens either way
         const std::string victimAfterLoad = ReadBytes(victimFile);
         Plant(c, "Backup", victimDir);
-        const std::string save = ErrorOf([&] { SaveCommand(started, platform); });
+        const std::string save = ErrorOf([&] { SaveCommand(started, placedByUser); });
         const std::string backup = "UTEngine.ini.-14.03.2011 0,5-.ini";
         if (c.followed) {
             EXPECT_EQ(load, "no error") << c.what;
@@ -85,10 +94,10 @@ TEST_F(PlantedLink, IsNotFollowedByLoadOrSaveWhenAnotherUserMayHavePlacedIt) {
 // A dangling link another user placed is not followed either: Load would make the file it names.
 TEST_F(PlantedLink, ToAFileNotThereYetMakesNoFile) {
     Reset();
-    LoadAtStart(window, platform);
+    LoadAtStart(window, placedByUser);
     Plant(kCases[0], "Options.ini", victimDir + "new.ini");
     window.choices = {iniPath};
-    EXPECT_EQ(ErrorOf([&] { LoadCommand(window, platform); }), "Cannot create file " + OptionsPath());
+    EXPECT_EQ(ErrorOf([&] { LoadCommand(window, placedByUser); }), "Cannot create file " + OptionsPath());
     EXPECT_EQ(window.iniFileName, iniPath);
     EXPECT_EQ(FolderEntries(victimDir), std::vector<std::string>{"settings.ini"});
 }

@@ -1,5 +1,5 @@
-// Where Options.ini and the backups go: beside the program where its folder can be written, else in the
-// user's own XDG folders; and the file commands using that one decision, with real folders.
+// Where Options.ini and the backups go: beside the program where the user put it in a folder of theirs that can be
+// written, else in the user's own XDG folders; and the file commands using that one decision, with real folders.
 #include <gtest/gtest.h>
 
 #include <pwd.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "file_facts.h"
+#include "files/posix/system_program_folders.h"
 #include "files/program_files.h"
 #include "support/child_process.h"
 #include "support/command_fixture.h"
@@ -31,6 +32,68 @@ std::string WithEnvironment(const std::vector<std::pair<const char*, const char*
 std::string Places(const ProgramFilePlaces& places) {
     const bool ownerOnly = places.backupAccess == FolderAccess::OwnerOnly;
     return places.optionsFile + " | " + places.backupFolder + (ownerOnly ? " (owner only)" : "");
+}
+
+// A system prefix's folder for programs, which the package manager or an install fills, against every other folder:
+// a copy the user put in a folder of theirs, the system's other folders, and near misses.
+TEST(IsSystemProgramFolder, TheSystemPrefixesFoldersForProgramsAndTheBuildsOwn) {
+    const struct {
+        const char* folder;
+        const char* installFolder;
+        bool system;
+    } cases[] = {
+        {"/usr/bin/", "/usr/local/bin/", true},
+        {"/usr/local/bin/", "/usr/bin/", true},
+        {"/bin/", "/usr/bin/", true},
+        {"/sbin/", "/usr/bin/", true},
+        {"/usr/sbin/", "/usr/bin/", true},
+        {"/usr/local/sbin/", "/usr/bin/", true},
+        {"/usr/games/", "/usr/bin/", true},
+        {"/usr/local/games/", "/usr/bin/", true},
+        {"/opt/prismvale/bin/", "/opt/prismvale/bin/", true},  // where this build installs it
+        {"/opt/prismvale/bin/", "/usr/local/bin/", false},
+        {"/home/player/Prismvale/bin/", "/usr/local/bin/", false},
+        {"/root/Prismvale/", "/usr/local/bin/", false},
+        {"/usr/bin/prismvale/", "/usr/local/bin/", false},
+        {"/usr/local/", "/usr/local/bin/", false},
+        {"/tmp/", "/usr/local/bin/", false},
+        {"/", "/usr/local/bin/", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " | " + c.installFolder);
+        EXPECT_EQ(IsSystemProgramFolder(c.folder, c.installFolder), c.system);
+    }
+}
+
+// A folder is the user's when the user owns it, root included, and it is no system prefix's: root owns /usr/bin
+// too, and a program installed there keeps its files in root's own folders.
+TEST(SystemPlatform, AProgramFolderIsPlacedByTheUserWhoOwnsItUnlessItIsASystemPrefixs) {
+    TempFolder mine;
+    const SystemPlatform platform;
+    EXPECT_TRUE(platform.IsPlacedByUser(mine.Path()));
+    EXPECT_FALSE(platform.IsPlacedByUser(mine.Path() + "missing/"));
+    for (const char* system : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
+        SCOPED_TRACE(system);
+        EXPECT_FALSE(platform.IsPlacedByUser(system));
+    }
+    if (geteuid() != 0) return;
+    const std::string others = mine.Path() + "others/";
+    mkdir(others.c_str(), 0777);
+    chown(others.c_str(), kNobody, kNobody);
+    chmod(others.c_str(), 0777);
+    EXPECT_FALSE(platform.IsPlacedByUser(others));
+}
+
+// The installed program of a system prefix, as whoever runs it (root among them, who may write there): its files
+// go into the user's own folders, and nothing, not even the trial's file, into the system's folder.
+TEST(PlaceProgramFiles, ASystemInstallKeepsThemInTheUsersFoldersAsRootToo) {
+    const ChildResult child = RunInChildProcess([] {
+        return WithEnvironment({{"XDG_CONFIG_HOME", "/home/player/settings"}, {"XDG_DATA_HOME", "/home/player/data"}},
+                               [] { return Places(PlaceProgramFiles(SystemPlatform(), "/usr/bin/")); });
+    });
+    ASSERT_TRUE(child.ran) << child.skipReason;
+    EXPECT_EQ(child.output,
+              "/home/player/settings/prismvale/Options.ini | /home/player/data/prismvale/Backup/ (owner only)");
 }
 
 TEST(PlaceProgramFiles, AWritableProgramFolderKeepsThemBesideTheProgramAndTheTrialLeavesNothing) {
@@ -172,8 +235,9 @@ TEST_F(PerUserFiles, LoadRemembersAndSaveBacksUpInTheUsersFoldersAndTheNextStart
     EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{});
 }
 
-TEST_F(PerUserFiles, AWritableProgramFolderStillKeepsThemBesideTheProgram) {
-    chmod(programDir.c_str(), 0777);
+// A portable copy the user put in a folder of theirs.
+TEST_F(PerUserFiles, AProgramFolderOfTheUsersKeepsThemBesideTheProgram) {
+    chown(programDir.c_str(), kNobody, kNobody);
     const ChildResult child = AsUser([&] {
         LoadAtStart(window, platform);
         window.choices = {iniPath};
@@ -186,6 +250,22 @@ TEST_F(PerUserFiles, AWritableProgramFolderStillKeepsThemBesideTheProgram) {
     EXPECT_EQ(FolderEntries(home), std::vector<std::string>{});
     // Beside a portable program it is made as any folder is.
     EXPECT_EQ(StatOf(programDir + "Backup").st_mode & 07777, 0777u & ~UserMask());
+}
+
+// A folder of another user's that this user may write is still not this user's: each user keeps their own.
+TEST_F(PerUserFiles, AProgramFolderOfAnothersThatTheUserMayWriteSendsThemToTheUsersFolders) {
+    chmod(programDir.c_str(), 0777);
+    const ChildResult child = AsUser([&] {
+        LoadAtStart(window, platform);
+        window.choices = {iniPath};
+        std::string report = ErrorOf([&] { LoadCommand(window, platform); });
+        return report + "\n" + ErrorOf([&] { SaveCommand(window, platform); });
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "no error\nno error");
+    EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{});
+    EXPECT_EQ(ReadBytes(home + ".config/prismvale/Options.ini"), gameDir + "\r\n");
+    EXPECT_EQ(FolderEntries(home + ".local/share/prismvale/Backup/").size(), 1u);
 }
 
 }  // namespace

@@ -53,12 +53,14 @@ TEST_F(StartUp, WorksInAFolderWithANonLatinName) {
 class StartUpAsNobody : public StartUp {
 protected:
     // What the start reported and the window's state after it, with UNREADABLE readable by nobody and the
-    // program's folder writable by anyone (Options.ini is then the one beside the program).
+    // program's folder the other user's own, a portable copy of theirs (Options.ini is then the one beside the
+    // program).
     ChildResult StartWithUnreadable(const std::string& unreadable) {
         WriteBytes(OptionsPath(), gameDir + "\r\n");
         WriteBytes(iniPath, EngineIni());
         chmod(unreadable.c_str(), 0);
-        chmod(programDir.c_str(), 0777);
+        if (chown(programDir.c_str(), kNobody, kNobody) != 0)
+            return {false, "only root can give the program's folder to another user", ""};
         OpenToEveryone();
         return RunAsNobody([&] {
             const std::string error = ErrorOf([&] { LoadAtStart(window, platform); });

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include "ui/shell/display_check.h"
+
 // File names are bytes in the locale's encoding, which Qt's own file calls use too.
 QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
@@ -67,3 +69,8 @@ void UseProgramIcon() {
 void UseFixedSingleBorder(QWidget&) {}
 
 void FollowMonitorScale(QWidget&) {}
+
+QString WhyNoWindowCanOpen(const QString& platformOption) {
+    const QString platforms = platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformOption;
+    return NoDisplayMessage(platforms, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+}

@@ -144,3 +144,5 @@ void UseFixedSingleBorder(QWidget& window) {
 void FollowMonitorScale(QWidget& window) {
     if (const HWND handle = ShownHandle(window)) new MonitorScaleFollower(window, handle);
 }
+
+QString WhyNoWindowCanOpen(const QString&) { return {}; }
