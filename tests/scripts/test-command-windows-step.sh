@@ -21,7 +21,7 @@ stand_in() {  # PATH NAME: a program that notes "NAME ARGUMENTS" and ends with 0
   printf '#!/usr/bin/env bash\necho "%s${*:+ $*}" >>"%s"\n' "$2" "$calls" >"$1"
   chmod +x "$1"
 }
-for script in install-deps check-scripts install-windows-deps windows-test; do
+for script in install-deps check-scripts check-includes install-windows-deps windows-test; do
   stand_in "$repo/scripts/$script" "$script"
 done
 stand_in "$repo/fuzz/run-fuzzers" run-fuzzers
