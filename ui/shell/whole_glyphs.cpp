@@ -13,9 +13,6 @@ namespace {
 
 bool Inked(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
-// Any shade of the pen on the white ground: antialiasing draws a stroke's edge in light grey.
-bool Touched(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 250; }
-
 int LeftmostInkedColumn(const QImage& image) {
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
@@ -23,9 +20,10 @@ int LeftmostInkedColumn(const QImage& image) {
     return -1;
 }
 
+// Any shade of the pen on the white ground: antialiasing draws a stroke's edge in light grey.
 bool ColumnTouched(const QImage& image, int x) {
     for (int y = 0; y < image.height(); ++y)
-        if (Touched(image, x, y)) return true;
+        if (qGray(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) < 250) return true;
     return false;
 }
 
@@ -51,31 +49,33 @@ InkSpan OutlineSpan(const QFont& font, QChar character, qreal scale) {
 // Draws characters one at a time on one white picture, each with room around it.
 class CharacterCanvas {
 public:
-    CharacterCanvas(const QFont& font, qreal scale) : font_(font), scale_(scale), metrics_(font) {
-        const double room = metrics_.maxWidth() + 2 * metrics_.height();
-        image_ = QImage(QSizeF(room + 2 * kPad, metrics_.height() + 2 * kPad).toSize() * scale,
-                        QImage::Format_ARGB32_Premultiplied);
+    CharacterCanvas(const QFont& font, qreal scale)
+        : metrics_(font),
+          // The pen stands on a whole device pixel at every scale of a quarter step, as the window's text does.
+          pen_(4 * std::ceil((kPad + metrics_.height()) / 4), kPad + metrics_.ascent()),
+          image_(QSizeF(pen_.x() + metrics_.maxWidth() + metrics_.height() + kPad, metrics_.height() + 2 * kPad)
+                         .toSize() * scale,
+                 QImage::Format_ARGB32_Premultiplied),
+          scale_(scale) {
         image_.setDevicePixelRatio(scale);
+        painter_.begin(&image_);
+        painter_.setFont(font);
+        painter_.setPen(Qt::black);
     }
 
     InkSpan Drawn(QChar character) {
-        image_.fill(Qt::white);
-        // The pen stands on a whole device pixel at every scale of a quarter step, as the window's text does.
-        const QPointF pen(4 * std::ceil((kPad + metrics_.height()) / 4), kPad + metrics_.ascent());
-        QPainter painter(&image_);
-        painter.setFont(font_);
-        painter.setPen(Qt::black);
-        painter.drawText(pen, QString(character));
-        painter.end();
-        return DrawnSpan(image_, pen.x() * scale_);
+        painter_.fillRect(image_.rect(), Qt::white);
+        painter_.drawText(pen_, QString(character));
+        return DrawnSpan(image_, pen_.x() * scale_);
     }
 
 private:
     static constexpr int kPad = 4;
-    QFont font_;
-    qreal scale_;
     QFontMetricsF metrics_;
+    QPointF pen_;
     QImage image_;
+    qreal scale_;
+    QPainter painter_;
 };
 
 }  // namespace
