@@ -366,6 +366,57 @@ TEST_F(LayoutTest, CaptionsAreDrawnWithTheirLettersWhole) {
     }
 }
 
+// A character is whole against its outline: ink where the outline has ink, no stroke lost at either side, drawn
+// where the layout places it. Spans in device pixels from the pen position.
+TEST(DrawnWhole, AgainstTheOutline) {
+    const InkSpan stem{true, 0.82, 5.45};
+    const struct {
+        const char* what;
+        InkSpan outline;
+        InkSpan drawn;
+        bool whole;
+    } cases[] = {
+        {"drawn as its outline", stem, {true, 1, 5}, true},
+        {"hinting moves both edges within a pixel", stem, {true, 0, 6}, true},
+        {"a blank: no ink either way", {}, {}, true},
+        {"a blank drawn with none", {}, {true, 0, 1}, true},
+        {"a minus not drawn", {true, 0.6, 4.22}, {}, false},
+        {"the left stroke lost", stem, {true, 2.1, 5}, false},
+        {"the left stroke just within", stem, {true, 2.0, 5}, true},
+        {"drawn a pixel and a half left of its place", {true, 1.02, 8.88}, {true, -0.5, 7}, false},
+        {"drawn a pixel and a half right of its place", stem, {true, 2, 7}, false},
+        {"narrowed at the right by Windows' hinting", {true, 0.36, 10.64}, {true, 1, 8}, true},
+        {"the right half lost", {true, 0.36, 10.64}, {true, 1, 7}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DrawnWhole(c.outline, c.drawn), c.whole) << c.what;
+}
+
+// The characters the window's faces must draw: every printable character of Windows-1252, no blank.
+TEST(WindowCharacters, ThePrintableCharactersOfWindows1252) {
+    const QString characters = WindowCharacters();
+    for (const QString& needed : {QStringLiteral("0123456789-+.()=:\\/[]_;"), QStringLiteral("!?'\"%&*,<>@^`{|}~"),
+                                  QStringLiteral("AZaz"), QStringLiteral("\u20AC\u201E\u2026\u00E4\u00FF\u00A9")})
+        for (const QChar character : needed) EXPECT_TRUE(characters.contains(character)) << int(character.unicode());
+    for (const QChar absent : {QChar(' '), QChar(0xA0), QChar(0xAD), QChar(0x81), QChar(0x7F)})
+        EXPECT_FALSE(characters.contains(absent)) << int(absent.unicode());
+    // 94 of ASCII, 27 of 0x80 to 0x9F, 94 of 0xA1 to 0xFF without the soft hyphen.
+    EXPECT_EQ(characters.size(), 94 + 27 + 94);
+}
+
+// The faces the window draws its text in (its own, the panes' and the status bar's) draw every character the
+// window may show whole at the display's scale, a minus and a hyphen among them.
+TEST_F(LayoutTest, TheWindowsFacesDrawEveryCharacterWhole) {
+    const qreal scale = form_->devicePixelRatioF();
+    for (QWidget* widget : {static_cast<QWidget*>(form_), static_cast<QWidget*>(form_->Memo1),
+                            static_cast<QWidget*>(form_->StatusPanel())}) {
+        const QFont font = widget->font();
+        const QString broken = CharactersNotWhole(font, scale, WindowCharacters());
+        EXPECT_TRUE(broken.isEmpty()) << widget->objectName().toStdString() << " in "
+                                      << QFontInfo(font).family().toStdString() << " at " << scale
+                                      << " drops or cuts: " << broken.toStdString();
+    }
+}
+
 // The window's face: the first candidate that draws evenly at the display scale, the later ones its fallbacks,
 // named without being looked at (looking draws letters).
 TEST(EvenFontFamilies, TheFirstFaceThatDrawsEvenlyAtTheScale) {

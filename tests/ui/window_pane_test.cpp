@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QMimeData>
+#include <QPainter>
 #include <QTest>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -91,6 +93,37 @@ TEST_F(WindowPaneTest, WhatMemo1CopiedStaysThroughARewriteAndALoad) {
     ASSERT_EQ(form_->Memo1->toPlainText(), "[SystemSettings]\nBloom=False");
     expectCopied("another file loaded");
     QApplication::clipboard()->clear();
+}
+
+// Memo1 paints each row's letters where Qt's own layout puts them: the pane as painted is, pixel for pixel, the
+// same lines laid out by QTextLayout in the pane's font and drawn at the rows' places.
+TEST_F(WindowPaneTest, ItsRowsArePaintedAsQtLaysTheirTextOut) {
+    Read({"SavePath=..\\Save", "[SystemSettings]", "OnlyStreamInTextures=False", "ShadowFilterQualityBias=-1",
+          "Quality-Bloom (-1 to 1) C:\\Games\\Config\\UTEngine.ini"});
+    form_->btnLoad->setFocus();  // no caret in the pane
+    QApplication::processEvents();
+    QWidget* viewport = form_->Memo1->viewport();
+    const QImage painted = viewport->grab().toImage();
+    QImage laidOut(painted.size(), painted.format());
+    laidOut.setDevicePixelRatio(painted.devicePixelRatio());
+    laidOut.fill(viewport->palette().color(QPalette::Base));
+    QPainter painter(&laidOut);
+    painter.setPen(viewport->palette().color(QPalette::Text));
+    for (int line = 0; line < form_->DocumentLines().Count(); ++line) {
+        QTextLayout layout(PaneLine(line), form_->Memo1->font(), viewport);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        layout.draw(&painter, QPointF(TextPane::kMargin, form_->Memo1->RowRect(line).top()));
+    }
+    painter.end();
+    int differing = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) differing += painted.pixel(x, y) != laidOut.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels unlike Qt's layout at " << painted.devicePixelRatio();
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 # The exe runs from a copy in a new folder; with --in-place it runs where it is (an installed copy, say), and
 # Options.ini and Backup\ are made beside it there.
 # Run in a shell that has sourced scripts/wine-env. With SCREENSHOT, the window is saved there before Save.
-# PRISMVALE_SCALE=PERCENT runs it at that display scale of Windows' (display-scale.sh), on a larger desktop.
+# PRISMVALE_SCALE=PERCENT runs it at that display scale of Windows' (display-scale.sh), on a larger desktop. With
+# SCREENSHOT, the picture shows the Light page.
 set -euo pipefail
 
 in_place=
@@ -25,6 +26,8 @@ if [[ "$percent" != 100 ]]; then
   use_display_scale "$percent"
   screen=1920x1200
 fi
+# PRISMVALE_SCREEN=WIDTHxHEIGHT gives the desktop another size (a screenshot of the whole frame at 200 %).
+screen=${PRISMVALE_SCREEN:-$screen}
 # The game's configuration folder; for a screenshot, one on drive C:, so that no test's path is in view.
 if [[ -n "$shot" ]]; then
   game_home=$WINEPREFIX/drive_c/Games
@@ -116,7 +119,30 @@ top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
 border=$(((WIDTH - $(scaled 798)) / 2))
 caption=$((HEIGHT - $(scaled 515) - border))
 echo "end-to-end: window ${WIDTH}x${HEIGHT} at $left,$top; client area at $((left + border)),$((top + caption))"
-[[ -z "$shot" ]] || import -window root -crop "$((WIDTH + 16))x$((HEIGHT + 16))+$((left - 8))+$((top - 8))" +repage "$shot"
+# The window with its frame and a little of the desktop around it.
+frame() { import -window root -crop "$((WIDTH + 16))x$((HEIGHT + 16))+$((left - 8))+$((top - 8))" +repage "$1"; }
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+if [[ -n "$shot" ]]; then
+  # The Light page, whose slider's caption reads "(-1 to 1)": a click on the page's empty part gives the window
+  # the keyboard, and the page key moves three pages on. The picture is taken once the page shows and is drawn
+  # whole (two frames alike).
+  frame "$shot.texture.png"
+  xdotool mousemove --window "$window" $((border + $(scaled 220))) $((caption + $(scaled 400))) click 1
+  xdotool key ctrl+Tab ctrl+Tab ctrl+Tab
+  frame "$shot"
+  for _ in $(seq 100); do
+    [[ "$(differing "$shot" "$shot.texture.png")" != 0 ]] && break
+    sleep 0.1
+    frame "$shot"
+  done
+  for _ in $(seq 100); do
+    frame "$shot.next.png"
+    [[ "$(differing "$shot" "$shot.next.png")" == 0 ]] && break
+    mv "$shot.next.png" "$shot"
+    sleep 0.1
+  done
+  rm -f "$shot.texture.png" "$shot.next.png"
+fi
 # "Save" is 75 x 25 at 120, 456 in the client area, scaled; the click lands in its middle.
 xdotool mousemove --window "$window" $((border + $(scaled 157))) $((caption + $(scaled 468))) click 1
 for _ in $(seq 100); do

@@ -1,9 +1,13 @@
 #include "ui/shell/whole_glyphs.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+
+#include "ui/pane/windows1252.h"
 
 namespace {
 
@@ -16,18 +20,63 @@ int LeftmostInkedColumn(const QImage& image) {
     return -1;
 }
 
-QImage DrawnLetter(const QFont& font, QChar letter, qreal scale) {
-    const QFontMetrics metrics(font);
-    const QSize size(metrics.horizontalAdvance(letter) * 2 + 8, metrics.height() + 8);
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(4 + metrics.horizontalAdvance(letter) / 2.0, 4 + metrics.ascent()), QString(letter));
-    return image;
+// Any shade of the pen on the white ground: antialiasing draws a stroke's edge in light grey.
+bool ColumnTouched(const QImage& image, int x) {
+    for (int y = 0; y < image.height(); ++y)
+        if (qGray(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) < 250) return true;
+    return false;
 }
+
+// The columns the pen touched in the image, from `origin` (the pen position, in device pixels).
+InkSpan DrawnSpan(const QImage& image, double origin) {
+    int left = 0;
+    while (left < image.width() && !ColumnTouched(image, left)) ++left;
+    if (left == image.width()) return {};
+    int right = image.width();
+    while (!ColumnTouched(image, right - 1)) --right;
+    return {true, left - origin, right - origin};
+}
+
+// The character's outline at the pen position 0, in device pixels.
+InkSpan OutlineSpan(const QFont& font, QChar character, qreal scale) {
+    QPainterPath outline;
+    outline.addText(0, 0, font, QString(character));
+    const QRectF box = outline.boundingRect();
+    if (outline.isEmpty() || box.isEmpty()) return {};
+    return {true, box.left() * scale, box.right() * scale};
+}
+
+// Draws characters one at a time on one white picture, each with room around it.
+class CharacterCanvas {
+public:
+    CharacterCanvas(const QFont& font, qreal scale)
+        : metrics_(font),
+          // The pen stands on a whole device pixel at every scale of a quarter step, as the window's text does.
+          pen_(4 * std::ceil((kPad + metrics_.height()) / 4), kPad + metrics_.ascent()),
+          image_(QSizeF(pen_.x() + metrics_.maxWidth() + metrics_.height() + kPad, metrics_.height() + 2 * kPad)
+                         .toSize() * scale,
+                 QImage::Format_ARGB32_Premultiplied),
+          scale_(scale) {
+        image_.setDevicePixelRatio(scale);
+        painter_.begin(&image_);
+        painter_.setFont(font);
+        painter_.setPen(Qt::black);
+    }
+
+    InkSpan Drawn(QChar character) {
+        painter_.fillRect(image_.rect(), Qt::white);
+        painter_.drawText(pen_, QString(character));
+        return DrawnSpan(image_, pen_.x() * scale_);
+    }
+
+private:
+    static constexpr int kPad = 4;
+    QFontMetricsF metrics_;
+    QPointF pen_;
+    QImage image_;
+    qreal scale_;
+    QPainter painter_;
+};
 
 }  // namespace
 
@@ -48,8 +97,28 @@ LeftInk LeftInkOf(const QImage& image) {
 
 bool StemWhole(LeftInk ink) { return ink.height > 0 && ink.stemRows * 5 >= ink.height * 3; }
 
-bool DrawsWhole(const QFont& font, qreal scale) {
-    for (const QChar letter : QStringLiteral("LDFU"))
-        if (!StemWhole(LeftInkOf(DrawnLetter(font, letter, scale)))) return false;
-    return true;
+bool DrawnWhole(InkSpan outline, InkSpan drawn) {
+    if (!outline.inked) return true;
+    if (!drawn.inked) return false;
+    return drawn.left - outline.left <= kCutLeftSlack && outline.right - drawn.right <= kCutRightSlack &&
+           outline.left - drawn.left <= kShiftSlack && drawn.right - outline.right <= kShiftSlack;
 }
+
+QString WindowCharacters() {
+    QString characters;
+    for (int byte = 0x21; byte <= 0xFF; ++byte) {
+        const QChar character = DecodeWindows1252(static_cast<unsigned char>(byte));
+        if (character.isPrint() && !character.isSpace()) characters.append(character);
+    }
+    return characters;
+}
+
+QString CharactersNotWhole(const QFont& font, qreal scale, const QString& characters) {
+    CharacterCanvas canvas(font, scale);
+    QString broken;
+    for (const QChar character : characters)
+        if (!DrawnWhole(OutlineSpan(font, character, scale), canvas.Drawn(character))) broken.append(character);
+    return broken;
+}
+
+bool DrawsWhole(const QFont& font, qreal scale) { return CharactersNotWhole(font, scale, WindowCharacters()).isEmpty(); }

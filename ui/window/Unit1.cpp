@@ -148,7 +148,8 @@ void TForm1::ConfigureStatusBar() {
         statusFont.setPixelSize(systemFont.pixelSize());
     else
         statusFont.setPointSizeF(systemFont.pointSizeF());
-    // A system face whose letters come out cut at the display's scale gives way to the window's faces.
+    // A system face that draws a character cut, off its place or not at all at the display's scale gives way to
+    // the window's faces.
     if (!DrawsWhole(statusFont, devicePixelRatioF())) statusFont.setFamilies(WindowFontFamilies());
     StatusBar1->setFont(statusFont);
     statusPanel_ = new QLabel(StatusBar1);
