@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -30,11 +32,15 @@ public:
 private:
     // What the byte adds after previous: the pair's width less the previous byte's own.
     std::int32_t Step(int previous, unsigned char byte);
+    // Adds the byte after previous to x; false when the run needs shaping.
+    bool Add(std::int64_t& x, int previous, unsigned char byte);
 
     Measure measure_;
     std::int32_t tabStop_;
-    // By previous * 256 + byte; kUnknown until asked.
-    std::vector<std::int32_t> steps_;
+    // What each byte adds at the run's start and after each byte, in 64ths of a pixel, or a mark below every
+    // width.
+    std::array<std::int32_t, 256> alone_;
+    std::vector<std::int32_t> pairs_;
 };
 
 // Where a tab that starts at x ends, both in 64ths of a pixel: at the next tab stop, with x rounded to the
