@@ -170,7 +170,8 @@ TEST(AdvanceSums, ARunIsTheSumOfWhatEachPairAddsWithTabsAtTheirStops) {
         {"of\tff", std::nullopt},       // a pair shaped as one glyph
         {"a\xAD", std::nullopt},        // a character only shaping places
     };
-    for (const SumCase& c : cases) EXPECT_EQ(sums.Width(c.run), c.width) << c.run.substr(0, 8) << " of " << c.run.size();
+    for (const SumCase& c : cases)
+        EXPECT_EQ(sums.Width(c.run), c.width) << c.run.substr(0, 8) << " of " << c.run.size();
     for (const auto& [pair, times] : asked) EXPECT_EQ(times, 1) << pair.first << " " << pair.second;
 }
 

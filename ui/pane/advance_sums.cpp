@@ -18,7 +18,8 @@ AdvanceSums::AdvanceSums(Measure measure, std::int32_t tabStop)
     : measure_(std::move(measure)), tabStop_(tabStop), pairs_(256 * 256, kUnknown) {
     alone_.fill(kUnknown);
     alone_['\t'] = kTab;
-    for (int previous = 0; previous < 256; ++previous) pairs_[PairIndex(static_cast<unsigned char>(previous), '\t')] = kTab;
+    for (int previous = 0; previous < 256; ++previous)
+        pairs_[PairIndex(static_cast<unsigned char>(previous), '\t')] = kTab;
 }
 
 std::int32_t AdvanceSums::Step(int previous, unsigned char byte) {
