@@ -1,10 +1,14 @@
-// The plain parts of the text pane: word runs, caret moves and the offsets screen readers use.
+// The plain parts of the text pane: word runs, caret moves, the offsets screen readers use and the sums of
+// advances long lines are measured with.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/lines_of.h"
+#include "ui/pane/advance_sums.h"
 #include "ui/pane/caret_moves.h"
 #include "ui/pane/line_offsets.h"
 #include "ui/pane/pane_words.h"
@@ -112,6 +116,63 @@ TEST(LineOffsets, OffsetsOfTheLinesJoinedByNewlines) {
     none.Build(TStringList());
     EXPECT_EQ(none.Length(), 0);
     EXPECT_EQ(none.PositionOf(0), TextPosition{});
+}
+
+struct TabCase {
+    std::int64_t x;  // 64ths of a pixel
+    std::int64_t end;
+};
+
+TEST(AdvanceSums, ATabEndsAtTheNextStopAsQtsFixedPointDivisionRoundsIt) {
+    constexpr std::int32_t kStop = 80 * 64;
+    const TabCase cases[] = {
+        {0, kStop},
+        {1, kStop},
+        {kStop - 41, kStop},         // 0.640625 px before a stop: the tab ends at it
+        {kStop - 40, 2 * kStop},     // 0.625 px before: x rounds to the stop, the tab goes on to the next
+        {kStop, 2 * kStop},
+        {kStop + 7, 2 * kStop},
+        {3 * kStop - 40, 4 * kStop},
+        {1000 * kStop + 3000, 1001 * kStop},
+    };
+    for (const TabCase& c : cases) EXPECT_EQ(TabEnd(c.x, kStop), c.end) << "x " << c.x;
+    EXPECT_EQ(TabEnd(0, 51), 51);
+}
+
+// A face of invented widths: every byte 10/64 px alone, "AV" kerned by -3/64, "ff" drawn as one glyph.
+std::int32_t InventedPair(int previous, unsigned char byte, std::map<std::pair<int, int>, int>& asked) {
+    ++asked[{previous, byte}];
+    if (byte == 0xAD || previous == 0xAD) return AdvanceSums::kShaped;
+    if (previous == AdvanceSums::kNoPrevious) return 10;
+    if (previous == 'f' && byte == 'f') return AdvanceSums::kShaped;
+    return previous == 'A' && byte == 'V' ? 17 : 20;
+}
+
+struct SumCase {
+    std::string run;
+    std::optional<std::int64_t> width;
+};
+
+TEST(AdvanceSums, ARunIsTheSumOfWhatEachPairAddsWithTabsAtTheirStops) {
+    std::map<std::pair<int, int>, int> asked;
+    AdvanceSums sums([&](int previous, unsigned char byte) { return InventedPair(previous, byte, asked); }, 1280);
+    const SumCase cases[] = {
+        {"", 0},
+        {"A", 10},
+        {"AB", 20},
+        {"AV", 17},
+        {"VAV", 27},
+        {"AVAV", 34},
+        {"A\tV", 1280 + 10},            // no pair across a tab: V stands alone after it
+        {"\t\t", 2560},
+        {std::string(127, 'A') + "\tB", 2560 + 10},  // within 1/128 of a stop: the tab goes on to the next
+        {std::string(126, 'A') + "\tB", 1280 + 10},
+        {"of\tff", std::nullopt},       // a pair shaped as one glyph
+        {"a\xAD", std::nullopt},        // a character only shaping places
+    };
+    for (const SumCase& c : cases)
+        EXPECT_EQ(sums.Width(c.run), c.width) << c.run.substr(0, 8) << " of " << c.run.size();
+    for (const auto& [pair, times] : asked) EXPECT_EQ(times, 1) << pair.first << " " << pair.second;
 }
 
 }  // namespace

@@ -241,6 +241,48 @@ TEST_F(TextPaneTest, ALongLineWithTabsIsPaintedChunkAfterChunk) {
     }
 }
 
+// The width of a line as drawn chunk by chunk above: where its last chunk's text ends.
+double LaidOutWidth(const TextPane& pane, const std::string& line) {
+    double x = 0;
+    for (std::size_t start = 0;; start += RowShaper::kChunk) {
+        QTextLayout layout(DecodeWindows1252(std::string_view(line).substr(start, RowShaper::kChunk)), pane.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(0);
+        layout.endLayout();
+        if (start + RowShaper::kChunk >= line.size()) return x + layout.lineAt(0).naturalTextWidth();
+        x += layout.lineAt(0).cursorToX(static_cast<int>(layout.text().size()));
+    }
+}
+
+// The extent of a long line with tabs, kerned pairs and Windows-1252 letters is measured, not laid out, and
+// must still end exactly where the painted line ends: scrolled to the end, the last character is in view.
+TEST_F(TextPaneTest, TheScrollRangeEndsWhereTheLongestLineIsPaintedToEnd) {
+    std::string line = "Paths=";
+    for (int i = 0; line.size() < 3 * RowShaper::kChunk + 700; ++i)
+        line += "\tPack\xE9" + std::to_string(i) + ".pak AV \x80\xD7 To";
+    Show({line});
+    pane_.clearFocus();
+    const double painted = LaidOutWidth(pane_, line);
+    EXPECT_EQ(pane_.TextWidth(), painted);
+    QScrollBar* bar = pane_.horizontalScrollBar();
+    EXPECT_EQ(bar->maximum(), static_cast<int>(std::ceil(painted)) + 2 * TextPane::kMargin - pane_.viewport()->width());
+    bar->setValue(bar->maximum());
+    const QImage shot = Shot();
+    const double left = TextPane::kMargin - bar->value();
+    EXPECT_EQ(shot, DrawnChunkByChunk(pane_, line, left, shot)) << "the end of the line as laid out";
+    // The last character, "o", is drawn just inside the right margin.
+    const QRgb base = pane_.palette().color(QPalette::Inactive, QPalette::Base).rgb();
+    int inkRight = -1;
+    for (int y = pane_.RowRect(0).top(); y <= pane_.RowRect(0).bottom(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != base) inkRight = std::max(inkRight, x);
+    EXPECT_GT(inkRight, shot.width() - TextPane::kMargin - QFontMetricsF(pane_.font()).horizontalAdvance(u'o'));
+    EXPECT_LT(inkRight, shot.width() - TextPane::kMargin + 1);
+}
+
 TEST_F(TextPaneTest, TypingChangesNothing) {
     Show({"[Engine]", "Bloom=True"});
     const std::string before = pane_.Lines().Text();

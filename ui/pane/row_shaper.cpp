@@ -35,6 +35,8 @@ void RowShaper::SetFont(const QFont& font) {
     // A shaped row is as high as its font's ascent and descent, in whole pixels.
     rowHeight_ = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent()));
     blankWidth_ = metrics.horizontalAdvance(QLatin1Char(' '));
+    faceWidths_.reset();
+    shapedChunks_ = 0;
     Forget();
 }
 
@@ -49,6 +51,7 @@ void RowShaper::Forget(int line) {
 }
 
 std::unique_ptr<QTextLayout> RowShaper::Shape(std::string_view bytes, int chunk) const {
+    ++shapedChunks_;
     auto layout = std::make_unique<QTextLayout>(DecodeWindows1252(ChunkBytes(bytes, chunk)), font_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -78,6 +81,8 @@ const QTextLayout& RowShaper::Shaped(int line, std::string_view bytes, int chunk
 }
 
 double RowShaper::ChunkWidth(int line, std::string_view bytes, int chunk) const {
+    if (!faceWidths_) faceWidths_ = std::make_unique<FaceWidths>(font_);
+    if (const std::optional<double> width = faceWidths_->Width(ChunkBytes(bytes, chunk))) return *width;
     const QTextLayout& layout = Shaped(line, bytes, chunk);
     return layout.lineAt(0).cursorToX(static_cast<int>(layout.text().size()));
 }

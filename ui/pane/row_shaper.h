@@ -10,12 +10,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/pane/face_widths.h"
+
 class QPainter;
 
 // How a text pane places the characters of a line along its row. Qt shapes a line in chunks of kChunk
 // characters: a line of one chunk, which is nearly every line, is shaped whole and placed exactly. Each chunk
-// of a longer line starts where the chunk before it ends, as the layout measured it (a tab widens to the next
-// tab stop, which no sum of fixed advances knows), so a line of megabytes is never shaped whole at once.
+// of a longer line starts where the chunk before it ends, as a layout of that chunk would end: the chunks
+// before are measured from the face's advances, kerning and tab stops (FaceWidths) instead of being shaped, so
+// a line of megabytes is measured at the cost of reading it and only the chunks painted or asked are shaped.
 // The chunks shaped last are kept while they are in use: a screen reader asks the place of one character at a
 // time, and each must not shape its chunk again.
 class RowShaper {
@@ -40,6 +43,8 @@ public:
 
     // Row metrics: the height of a row and the distance from its top to the baseline.
     int RowHeight() const { return rowHeight_; }
+    // How many chunks have been shaped since the font was set: what the pane's work costs, for its tests.
+    int ShapedChunks() const { return shapedChunks_; }
 
     // The line's width in pixels, and the x of a column and the column nearest to an x, from the line's start.
     double Width(int line, std::string_view bytes) const;
@@ -64,7 +69,8 @@ private:
     // The chunk's characters shaped into one row, kept while it is among the chunks used last.
     const QTextLayout& Shaped(int line, std::string_view bytes, int chunk) const;
     std::unique_ptr<QTextLayout> Shape(std::string_view bytes, int chunk) const;
-    // Where the chunk's last character ends: where the next chunk starts.
+    // Where the chunk's last character ends: where the next chunk starts. Measured without shaping where the
+    // face's widths tell.
     double ChunkWidth(int line, std::string_view bytes, int chunk) const;
     // Where each chunk of a long line starts; a line of one chunk starts at 0 and needs no entry.
     const std::vector<double>& ChunkStarts(int line, std::string_view bytes) const;
@@ -74,6 +80,9 @@ private:
     QFont font_;
     int rowHeight_ = 0;
     double blankWidth_ = 0;
+    // The face's widths, made when a line of more than one chunk is first measured.
+    mutable std::unique_ptr<FaceWidths> faceWidths_;
+    mutable int shapedChunks_ = 0;
     mutable std::unordered_map<int, std::vector<double>> chunkStarts_;
     // The chunks used last, the most recent first.
     mutable std::vector<ShapedChunk> shaped_;
