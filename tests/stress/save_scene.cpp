@@ -141,7 +141,8 @@ SaveScene::SaveScene()
 
 SaveResult SaveScene::Save(FileIo& io) {
     const std::string before = window.State();
-    const std::string error = ErrorOf([&] { SaveCommand(window, platform, io); });
+    const std::string error =
+        command ? command(*this, io) : ErrorOf([&] { SaveCommand(window, platform, io); });
     return {error, window.State() == before ? kKept : kChanged};
 }
 
