@@ -54,7 +54,7 @@ expect 0 $'DetailMode=2\nBloom=TRUE' ''
 echo "--set refuses a greyed-out setting with 2 and writes nothing, and saves a good one with 0."
 
 run --backups "$ini"
-backup=$(sed 's/.*  //' <<<"$out")
+backup=${out##*  }
 [[ $status == 0 && -z $err && $(wc -l <<<"$out") == 1 && $backup == "$work/app/Backup/UTEngine.ini."* ]] ||
   fail "--backups gave $status, '$out', '$err'"
 run --backups "$work/game/Other.ini"
@@ -64,7 +64,7 @@ echo "--backups lists the backup of the --set, and none of another file's name."
 run --restore "$backup" "$ini"
 expect 0 '' ''
 [[ $(od -c "$ini") == "$original" ]] || fail "--restore left $(od -c "$ini")"
-[[ $(ls "$work/app/Backup" | wc -l) == 2 ]] || fail "--restore made no backup of the file it replaced"
+[[ $(find "$work/app/Backup" -type f | wc -l) == 2 ]] || fail "--restore made no backup of the file it replaced"
 run --restore "$work/game/missing.ini" "$ini"
 expect 1 '' "$program: Cannot open file $work/game/missing.ini"
 echo "--restore puts the backup's bytes back after a backup of the file, and says why it cannot."
