@@ -87,10 +87,10 @@ TEST(CommandLine, HelpAndVersionWinOverMistakes) {
 TEST(CommandLine, TheHelpNamesTheScriptCommands) {
     const QString help = Read({"--help"}).answer;
     EXPECT_TRUE(help.startsWith("Usage: prismvale [options] [file]\n"
-                                "       prismvale --get [KEY...] FILE\n"
-                                "       prismvale --set KEY=VALUE... FILE\n"
-                                "       prismvale --backups [FILE]\n"
-                                "       prismvale --restore BACKUP FILE\n"))
+                                "  or:  prismvale --get [KEY...] FILE\n"
+                                "  or:  prismvale --set KEY=VALUE... FILE\n"
+                                "  or:  prismvale --backups [FILE]\n"
+                                "  or:  prismvale --restore BACKUP FILE\n"))
         << help.toStdString();
     for (const char* option : {"\n  --get ", "\n  --set ", "\n  --backups ", "\n  --restore "})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;

@@ -56,7 +56,7 @@ QString UsageLine(const QString& program) { return QStringLiteral("Usage: %1 [op
 QString ScriptUsageLines(const QString& program) {
     QString lines;
     for (const ScriptOptionHelp& option : kScriptOptions)
-        lines += QStringLiteral("       %1 --%2 %3\n")
+        lines += QStringLiteral("  or:  %1 --%2 %3\n")
                      .arg(program, QLatin1String(option.name), QLatin1String(option.words));
     return lines;
 }
