@@ -77,7 +77,8 @@ std::vector<Assignment> ReadAssignments(const std::vector<std::string>& words, S
             answer.err += UnknownKey(key);
             continue;
         }
-        const std::optional<ControlState> state = StateOfValue(Setting(index), std::string_view(word).substr(equals + 1));
+        const std::string_view value = std::string_view(word).substr(equals + 1);
+        const std::optional<ControlState> state = StateOfValue(Setting(index), value);
         if (!state) {
             answer.err += Refusal(word, std::string(Setting(index).key) + " takes " + ValuesTaken(Setting(index)));
             continue;

@@ -36,7 +36,9 @@ const std::vector<std::string> kAssignments = {"Bloom=TRUE",      "MotionBlur=TR
 void BySet(SaveScene& scene) {
     scene.window.document.Delete(scene.window.document.Count() - 1);
     scene.newBytes = scene.window.document.Text();
-    scene.command = [](SaveScene& s, FileIo& io) { return MessageOf(SetSettings(kAssignments, s.iniPath, s.platform, io)); };
+    scene.command = [](SaveScene& s, FileIo& io) {
+        return MessageOf(SetSettings(kAssignments, s.iniPath, s.platform, io));
+    };
 }
 
 // --restore puts back a kept text: the scene's edited text, from a file outside the folders Save writes.

@@ -78,7 +78,8 @@ std::string WindowAnswer(const std::string& file, const std::string& programFold
 std::vector<std::string> CorpusTexts() {
     std::vector<std::string> texts;
     for (const char* target : {"read_settings", "name_value", "lines"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(PRISMVALE_FUZZ_CORPUS) + "/" + target)) {
+        const std::string folder = std::string(PRISMVALE_FUZZ_CORPUS) + "/" + target;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string bytes = ReadBytes(entry.path().string());
             std::size_t start = 0;
             for (std::size_t nul = bytes.find('\0'); ; nul = bytes.find('\0', start)) {

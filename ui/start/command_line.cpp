@@ -99,7 +99,8 @@ CommandLine ReadArguments(const QStringList& texts, const std::function<std::str
     if (!understood) return Mistake(program, p.parser.errorText());
     for (const ScriptOptionHelp& option : kScriptOptions)
         if (p.parser.isSet(QString::fromLatin1(option.name)))
-            return Mistake(program, QStringLiteral("'--%1' comes first, before its words.").arg(QLatin1String(option.name)));
+            return Mistake(program,
+                           QStringLiteral("'--%1' comes first, before its words.").arg(QLatin1String(option.name)));
     const QStringList files = p.parser.positionalArguments();
     if (files.size() > 1) return Mistake(program, QStringLiteral("Only one file can be opened."));
     CommandLine command;
