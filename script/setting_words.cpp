@@ -30,7 +30,7 @@ int SettingOfWord(std::string_view word) {
 }
 
 std::optional<int> WholeNumber(std::string_view text) {
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    if (text.empty()) return std::nullopt;
     int number = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number, 10);
