@@ -7,18 +7,14 @@
 
 #include "fault_case.h"
 #include "fault_runners.h"
+#include "fault_words.h"
 #include "script/backup_commands.h"
 #include "script/settings_commands.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-using Kind = Fault::Kind;
-
-const std::string kStreamWriteError = "Stream write error";
-const std::size_t kMiddle = kIniSize / 2;
-
-std::string At(std::size_t bytes) { return std::to_string(bytes) + " B"; }
+using ScriptFaultKind = Fault::Kind;
 
 // The message of a script command's answer, as the window's error box would show it.
 std::string MessageOf(const ScriptAnswer& answer) {
@@ -50,11 +46,6 @@ void ByRestore(SaveScene& scene) {
     };
 }
 
-void HardLink(SaveScene& scene) {
-    scene.secondName = scene.root.Path() + "second name.ini";
-    ASSERT_EQ(link(scene.iniPath.c_str(), scene.secondName.c_str()), 0);
-}
-
 // Save's cases of a full disk and a failing write, each run with the command that prepare puts in Save's place.
 std::vector<FaultCase> FullDiskCases(const std::string& command, void (*prepare)(SaveScene&)) {
     std::vector<FaultCase> cases;
@@ -66,11 +57,11 @@ std::vector<FaultCase> FullDiskCases(const std::string& command, void (*prepare)
     }();
     for (std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, kMiddle, kIniSize - 1})
         cases.push_back({named("backup: write stops at " + At(at)), "write seam", Route::Replacing,
-                         {kStreamWriteError, kOldBytes, kAbsent}, ThroughSeam({{Kind::WriteStops, kBackupFiles, at}}),
+                         {kStreamWriteError, kOldBytes, kAbsent}, ThroughSeam({{ScriptFaultKind::WriteStops, kBackupFiles, at}}),
                          prepare});
     for (std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, kMiddle, newSize - 1})
         cases.push_back({named("edited file: write stops at " + At(at)), "write seam", Route::Replacing,
-                         {kStreamWriteError, kOldBytes, kComplete}, ThroughSeam({{Kind::WriteStops, kEditedFiles, at}}),
+                         {kStreamWriteError, kOldBytes, kComplete}, ThroughSeam({{ScriptFaultKind::WriteStops, kEditedFiles, at}}),
                          prepare});
     const auto hardLinked = [prepare](SaveScene& scene) {
         prepare(scene);
@@ -84,13 +75,13 @@ std::vector<FaultCase> FullDiskCases(const std::string& command, void (*prepare)
     };
     const FaultCase more[] = {
         {named("backup: flush fails"), "write seam", Route::Replacing, {kStreamWriteError, kOldBytes, kAbsent},
-         ThroughSeam({{Kind::SyncFails, kBackupFiles}}), prepare},
+         ThroughSeam({{ScriptFaultKind::SyncFails, kBackupFiles}}), prepare},
         {named("edited file: flush fails"), "write seam", Route::Replacing, {kStreamWriteError, kOldBytes, kComplete},
-         ThroughSeam({{Kind::SyncFails, kEditedFiles}}), prepare},
+         ThroughSeam({{ScriptFaultKind::SyncFails, kEditedFiles}}), prepare},
         {named("edited file: rename fails"), "write seam", Route::InPlace, {"no error", kNewBytes, kComplete},
-         ThroughSeam({{Kind::RenameFails, kEditedFiles}}), prepare},
+         ThroughSeam({{ScriptFaultKind::RenameFails, kEditedFiles}}), prepare},
         {named("hard-linked: write stops at " + At(kMiddle)), "write seam", Route::InPlace,
-         {kStreamWriteError, kOldBytes, kComplete}, ThroughSeam({{Kind::WriteStops, kEditedFiles, kMiddle}}),
+         {kStreamWriteError, kOldBytes, kComplete}, ThroughSeam({{ScriptFaultKind::WriteStops, kEditedFiles, kMiddle}}),
          hardLinked},
         {named("file size limit 32 KiB: the backup is larger"), "RLIMIT_FSIZE", Route::Replacing,
          {kStreamWriteError, kOldBytes, kAbsent}, UnderFileSizeLimit(kMiddle), prepare},
