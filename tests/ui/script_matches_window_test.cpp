@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <cstdint>
 #include <filesystem>
-#include <random>
 
 #include "files/file_commands.h"
 #include "files/line_files.h"
@@ -92,9 +92,26 @@ std::vector<std::string> CorpusTexts() {
     return texts;
 }
 
+// A small generator of its own, seeded for the same files in every run. Not std::mt19937: on Windows Qt's own
+// random generator is built on it, and the static Qt there was compiled apart from the tests.
+class Draws {
+public:
+    explicit Draws(std::uint64_t seed) : state_(seed) {}
+    // The next number below bound (bound > 0), splitmix64's.
+    std::size_t Below(std::size_t bound) {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>((z ^ (z >> 31)) % bound);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
 // An engine ini of random lines: each setting missing, stored well in some letter case, stored badly, or twice,
 // in random order among other lines and sections, with random line ends.
-std::string RandomIni(std::mt19937& random) {
+std::string RandomIni(Draws& random) {
     const std::vector<std::string> switchValues = {"True", "TRUE", "false", "FaLsE", "", "1", "yes", " TRUE", "true "};
     const std::vector<std::string> levelValues = {"0",  "1",  "2",   "-1", "3",   "4",  "5",          "8",
                                                   "16", "17", "007", "$A", "0x2", "-0", "2147483647", "x", ""};
@@ -102,14 +119,14 @@ std::string RandomIni(std::mt19937& random) {
     std::vector<std::string> lines = {"[Engine.Engine]", "GameRenderDevice=D3DDrv.D3DRenderDevice", "[Other]"};
     for (const SettingInfo& setting : kSettings) {
         const std::vector<std::string>& values = setting.kind == SettingKind::Switch ? switchValues : levelValues;
-        const int copies = static_cast<int>(random() % 4) - 1;  // -1 and 0: missing
+        const int copies = static_cast<int>(random.Below(4)) - 1;  // -1 and 0: missing
         std::string key(setting.key);
-        if (random() % 5 == 0) key = Lower(key);
-        for (int copy = 0; copy < copies; ++copy) lines.push_back(key + "=" + values[random() % values.size()]);
+        if (random.Below(5) == 0) key = Lower(key);
+        for (int copy = 0; copy < copies; ++copy) lines.push_back(key + "=" + values[random.Below(values.size())]);
     }
-    std::shuffle(lines.begin(), lines.end(), random);
+    for (std::size_t i = lines.size(); i > 1; --i) std::swap(lines[i - 1], lines[random.Below(i)]);
     std::string text;
-    for (const std::string& line : lines) text += line + ends[random() % ends.size()];
+    for (const std::string& line : lines) text += line + ends[random.Below(ends.size())];
     return text;
 }
 
@@ -142,7 +159,7 @@ TEST_F(ScriptMatchesWindow, GetAnswersWhatTheWindowShowsForTheFuzzCorpus) {
 }
 
 TEST_F(ScriptMatchesWindow, GetAnswersWhatTheWindowShowsForRandomFiles) {
-    std::mt19937 random(30);
+    Draws random(30);
     for (int i = 0; i < 60; ++i) ExpectGetAsWindowShows(RandomIni(random), "random file " + std::to_string(i));
 }
 
