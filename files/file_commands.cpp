@@ -62,10 +62,14 @@ void LoadRememberedFile(FileWindow& window, const Platform& platform) {
 
 }  // namespace
 
-void LoadAtStart(FileWindow& window, const Platform& platform, const std::optional<std::string>& fileToOpen,
-                 FileIo& io) {
+void DecideProgramFiles(FileWindow& window, const Platform& platform) {
     window.SetProgramFolder(PathFolder(platform.ExecutablePath(), kPathSeparator));
     window.SetFilePlaces(PlaceProgramFiles(platform, window.ProgramFolder()));
+}
+
+void LoadAtStart(FileWindow& window, const Platform& platform, const std::optional<std::string>& fileToOpen,
+                 FileIo& io) {
+    DecideProgramFiles(window, platform);
     if (fileToOpen)
         OpenChosenFile(window, platform, *fileToOpen, io);
     else

@@ -9,8 +9,12 @@
 
 // Each command raises the program's Exception family on failure, leaving done what came before.
 
+// The program's folder and where Options.ini and the backups go, decided by the one rule and given to the
+// window: the first step of window creation, and of each script command that writes or lists backups.
+void DecideProgramFiles(FileWindow& window, const Platform& platform);
+
 // The file part of window creation: the program's folder and where Options.ini and the backups go (decided
-// here, once); then either fileToOpen, the file named on the command line, opened as Load opens a chosen
+// here, once, by DecideProgramFiles); then either fileToOpen, the file named on the command line, opened as Load opens a chosen
 // file (Options.ini written through io), or the remembered folder's UTEngine.ini.
 void LoadAtStart(FileWindow& window, const Platform& platform,
                  const std::optional<std::string>& fileToOpen = std::nullopt, FileIo& io = SystemFileIo());

@@ -10,14 +10,13 @@
 #include "support/non_regular_files.h"
 #include "fault_case.h"
 #include "fault_runners.h"
+#include "fault_words.h"
 #include "killed_child.h"
 
 namespace {
 
 using Kind = Fault::Kind;
 
-const std::string kStreamWriteError = "Stream write error";
-const std::size_t kMiddle = kIniSize / 2;
 
 // The size of the edited text, which every scene makes alike.
 std::size_t NewSize() {
@@ -32,14 +31,6 @@ std::vector<std::size_t> StopPoints(std::size_t size) {
     for (std::size_t at = 4096; at < size; at += 4096) points.push_back(at);
     points.push_back(size - 1);
     return points;
-}
-
-std::string At(std::size_t bytes) { return std::to_string(bytes) + " B"; }
-
-// A second name for the edited file, outside the folders that are checked for leftovers.
-void HardLink(SaveScene& scene) {
-    scene.secondName = scene.root.Path() + "second name.ini";
-    ASSERT_EQ(link(scene.iniPath.c_str(), scene.secondName.c_str()), 0);
 }
 
 // A second name beside the edited file, on whatever file system its folder is.

@@ -144,7 +144,7 @@ SaveResult SaveScene::Save(FileIo& io) {
     const std::string before = window.State();
     std::string error;
     try {
-        error = ErrorOf([&] { SaveCommand(window, platform, io); });
+        error = command ? command(*this, io) : ErrorOf([&] { SaveCommand(window, platform, io); });
     } catch (const std::exception& e) {
         error = e.what();  // as the window's error box shows any other exception
     }

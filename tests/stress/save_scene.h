@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -34,7 +35,7 @@ public:
     SaveScene(const SaveScene&) = delete;
     SaveScene& operator=(const SaveScene&) = delete;
 
-    // Runs the Save command through io.
+    // Runs the Save command through io, or the command that a case put in its place.
     SaveResult Save(FileIo& io);
     // Makes the file on disk hold bytes instead, as if another program had changed it after the Load.
     void ChangeFileOnDisk(const std::string& bytes);
@@ -55,6 +56,9 @@ public:
     std::string secondName;  // a second name (hard link) of the edited file that a case made, if any
     HeadlessFileWindow window;
     TestPlatform platform;
+    // What runs in place of the Save command, when set: it writes the edited file and its backup through io as
+    // Save does, and gives the message it would show ("no error" when none).
+    std::function<std::string(SaveScene&, FileIo&)> command;
     dev_t deviceBefore = 0;  // which file UTEngine.ini was, as NoteFileBeforeSave found it; 0, 0 for none
     ino_t inodeBefore = 0;
 };

@@ -3,7 +3,7 @@
 // The settings part of a new window without a display: the document, the message list, a disabled
 // Save and the 28 controls.
 
-#include "support/headless_settings.h"
+#include "settings/headless_controls.h"
 
 struct SettingsWindowTexts {
     TStringList text;

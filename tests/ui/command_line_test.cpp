@@ -34,6 +34,10 @@ TEST(CommandLine, MistakesEndWithTwoAndTheUsage) {
         {{"-style", "fusion", "--bogus"}, "prismvale: Unknown option 'bogus'."},
         {{"one.ini", "two.ini"}, "prismvale: Only one file can be opened."},
         {{"-platform", "offscreen", "one.ini", "-reverse", "two.ini"}, "prismvale: Only one file can be opened."},
+        // The script commands run only when they come first (ui/main.cpp).
+        {{"one.ini", "--get"}, "prismvale: '--get' comes first, before its words."},
+        {{"-style", "fusion", "--set", "Bloom=TRUE", "one.ini"}, "prismvale: '--set' comes first, before its words."},
+        {{"--backups", "--bogus"}, "prismvale: Unknown option 'bogus'."},
     };
     for (const auto& c : cases) {
         const CommandLine command = Read(c.arguments);
@@ -98,6 +102,19 @@ TEST(CommandLine, HelpAndVersionWinOverMistakes) {
     const CommandLine version = Read({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.answer, QStringLiteral("Prismvale %1\n").arg(QCoreApplication::applicationVersion()));
+}
+
+// The help gives the forms of the script commands under the usage line, and names each among the options.
+TEST(CommandLine, TheHelpNamesTheScriptCommands) {
+    const QString help = Read({"--help"}).answer;
+    EXPECT_TRUE(help.startsWith("Usage: prismvale [options] [file]\n"
+                                "  or:  prismvale --get [KEY...] FILE\n"
+                                "  or:  prismvale --set KEY=VALUE... FILE\n"
+                                "  or:  prismvale --backups [FILE]\n"
+                                "  or:  prismvale --restore BACKUP FILE\n"))
+        << help.toStdString();
+    for (const char* option : {"\n  --get ", "\n  --set ", "\n  --backups ", "\n  --restore "})
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }
 
 // A relative file is taken against the current folder, as the next start, from another folder, will need it;

@@ -10,6 +10,24 @@
 
 namespace {
 
+// The script commands, with their help; each is answered without a window.
+struct ScriptOptionHelp {
+    const char* name;
+    const char* words;  // what follows it
+    const char* description;
+};
+constexpr ScriptOptionHelp kScriptOptions[] = {
+    {"get", "[KEY...] FILE",
+     "Prints each of the 28 settings of FILE, or the KEYs named, one Key=Value line each, as the window shows "
+     "them; a setting the window greys out as its message. Changes nothing."},
+    {"set", "KEY=VALUE... FILE",
+     "Sets each KEY as its control would (TRUE or FALSE; a level the control can take) and saves FILE with a "
+     "backup, as Save does; prints each line that changed. All or nothing: an unknown KEY, a VALUE the control "
+     "cannot take or a setting the window greys out writes nothing."},
+    {"backups", "[FILE]", "Lists the backups Save made, newest first; with FILE, those of its name."},
+    {"restore", "BACKUP FILE", "Saves BACKUP's text over FILE, after a backup of FILE, as Save does."},
+};
+
 struct Parser {
     Parser() {
         parser.setApplicationDescription(
@@ -18,6 +36,11 @@ struct Parser {
         parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                             QStringLiteral("Displays help on commandline options.")));
         parser.addVersionOption();
+        // The script commands are run before this parser sees the command line (ui/main.cpp); they are named
+        // here for the help, and as a mistake anywhere but first.
+        for (const ScriptOptionHelp& option : kScriptOptions)
+            parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
+                                                QString::fromLatin1(option.description)));
         parser.addPositionalArgument(
             QStringLiteral("file"),
             QStringLiteral("The engine ini to open, as Load opens it, instead of the UTEngine.ini in the folder "
@@ -29,10 +52,19 @@ struct Parser {
 
 QString UsageLine(const QString& program) { return QStringLiteral("Usage: %1 [options] [file]\n").arg(program); }
 
+// The forms of the script commands, under the usage line.
+QString ScriptUsageLines(const QString& program) {
+    QString lines;
+    for (const ScriptOptionHelp& option : kScriptOptions)
+        lines += QStringLiteral("  or:  %1 --%2 %3\n")
+                     .arg(program, QLatin1String(option.name), QLatin1String(option.words));
+    return lines;
+}
+
 // Qt's help names the program through the application object, which is not made for an answer (on Windows it
-// would make a window for its events): the usage line is the program's own, the rest Qt's.
+// would make a window for its events): the usage lines are the program's own, the rest Qt's.
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
-    return UsageLine(program) + parser.helpText().section(QLatin1Char('\n'), 1);
+    return UsageLine(program) + ScriptUsageLines(program) + parser.helpText().section(QLatin1Char('\n'), 1);
 }
 
 CommandLine Mistake(const QString& program, const QString& what) {
@@ -65,6 +97,10 @@ CommandLine ReadArguments(const QStringList& texts, const std::function<std::str
     if (!arguments.missingValue.isEmpty())
         return Mistake(program, QStringLiteral("Missing value after '%1'.").arg(arguments.missingValue));
     if (!understood) return Mistake(program, p.parser.errorText());
+    for (const ScriptOptionHelp& option : kScriptOptions)
+        if (p.parser.isSet(QString::fromLatin1(option.name)))
+            return Mistake(program,
+                           QStringLiteral("'--%1' comes first, before its words.").arg(QLatin1String(option.name)));
     const QStringList files = p.parser.positionalArguments();
     if (files.size() > 1) return Mistake(program, QStringLiteral("Only one file can be opened."));
     CommandLine command;

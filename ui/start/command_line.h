@@ -14,6 +14,9 @@
 //                     folder remembered; without it the start is as it always was
 //     -h, --help      the help on standard output
 //     -v, --version   "Prismvale <version>" on standard output
+//     --get, --set, --backups, --restore
+//                     the script commands, run before this parser (script/script_command.h); named here for
+//                     the help, and a mistake anywhere but first
 //
 // Anything else (an option of neither this program nor Qt, a Qt option without its value, a second file) is a
 // mistake: a short usage goes to standard error and the program ends with 2.

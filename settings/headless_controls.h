@@ -2,8 +2,8 @@
 
 // The 28 setting controls without a display, behaving as the window's do: a state set from code that
 // differs from the current one runs the change handler before the setter returns; the same state runs
-// nothing. Used by the tests, the fuzz targets and the benchmarks, which all need the settings logic
-// without Qt.
+// nothing. The program's script commands (--get, --set) read and change the settings through them, and the
+// tests, the fuzz targets and the benchmarks use them wherever they need the settings logic without Qt.
 
 #include <algorithm>
 #include <array>

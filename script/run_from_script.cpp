@@ -1,0 +1,11 @@
+#include "script/run_from_script.h"
+
+#include "script/console.h"
+#include "script/script_command.h"
+
+int RunFromScript(int argc, char** argv) {
+    const SystemPlatform platform;
+    const ScriptAnswer answer = RunScriptCommand(ProgramArguments(argc, argv), platform);
+    ShowScriptAnswer(answer);
+    return answer.exitCode;
+}
