@@ -5,22 +5,6 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-// The least shift along one axis that brings [start, start + length) inside [areaStart, areaStart + areaLength).
-int AxisShift(int start, int length, int areaStart, int areaLength) {
-    if (length >= areaLength || start < areaStart) return areaStart - start;
-    const int overhang = (start + length) - (areaStart + areaLength);
-    return overhang > 0 ? -overhang : 0;
-}
-
-}  // namespace
-
-QPoint FittedTopLeft(const QRect& frame, const QRect& available) {
-    return frame.topLeft() + QPoint(AxisShift(frame.left(), frame.width(), available.left(), available.width()),
-                                    AxisShift(frame.top(), frame.height(), available.top(), available.height()));
-}
-
 KeepReachable::KeepReachable(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
 bool KeepReachable::eventFilter(QObject* watched, QEvent* event) {
@@ -43,7 +27,11 @@ void KeepReachable::FitWhenMarginsChanged() {
     if (fitted_ && margins == fittedWith_) return;
     fitted_ = true;
     fittedWith_ = margins;
-    const QRect frame = handle->frameGeometry();
-    const QPoint shift = FittedTopLeft(frame, screen->availableGeometry()) - frame.topLeft();
-    if (!shift.isNull()) window_->setGeometry(QRect(handle->geometry().topLeft() + shift, window_->size()));
+    // Qt scales positions from the screen's corner; the system draws the frame in that screen's device pixels.
+    const QPoint corner = screen->geometry().topLeft();
+    const QRect client = handle->geometry();
+    const QPoint fitted = corner + FittedClientTopLeft(client.translated(-corner), margins,
+                                                       screen->availableGeometry().translated(-corner),
+                                                       handle->devicePixelRatio());
+    if (fitted != client.topLeft()) window_->setGeometry(QRect(fitted, window_->size()));
 }
