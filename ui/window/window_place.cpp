@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/shell/native.h"
+
 KeepReachable::KeepReachable(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
 bool KeepReachable::eventFilter(QObject* watched, QEvent* event) {
@@ -27,6 +29,8 @@ void KeepReachable::FitWhenMarginsChanged() {
     if (fitted_ && margins == fittedWith_) return;
     fitted_ = true;
     fittedWith_ = margins;
+    // Where the system draws the frame itself, it knows its place to the pixel.
+    if (FitFrameIntoWorkArea(*window_)) return;
     // Qt scales positions from the screen's corner; the system draws the frame in that screen's device pixels.
     const QPoint corner = screen->geometry().topLeft();
     const QRect client = handle->geometry();

@@ -66,4 +66,6 @@ void UseProgramIcon() {
 
 void UseFixedSingleBorder(QWidget&) {}
 
+bool FitFrameIntoWorkArea(QWidget&) { return false; }
+
 void FollowMonitorScale(QWidget&) {}
