@@ -1,5 +1,6 @@
 // The window's place on screens that are too small for its laid-out place.
 #include <QApplication>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -136,6 +137,21 @@ TEST(FrameSizeAtDpi, TheDesignScaledToTheMonitorWithItsFrame) {
     }
 }
 
+// The places a window's move events bring it to, in their order.
+class MoveWatcher final : public QObject {
+public:
+    explicit MoveWatcher(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~MoveWatcher() override { window_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move) reached.append(static_cast<QMoveEvent*>(event)->pos());
+        return false;
+    }
+    QList<QPoint> reached;
+
+private:
+    QWidget* window_;
+};
+
 // A window whose place reaches past the screen's corner, as a laid-out place does on a small screen.
 class KeepReachableTest : public testing::Test {
 protected:
@@ -170,9 +186,15 @@ TEST_F(KeepReachableTest, AWindowPastTheScreensCornerMovesUntilItsFrameFits) {
 TEST_F(KeepReachableTest, WhereTheUserMovesItAfterwardsIsLeftAlone) {
     Show({339, 341, 798, 515});
     const QPoint partlyOff(Available().right() - 100, Available().bottom() - 100);
+    MoveWatcher moves(&window_);
     window_.move(partlyOff);
-    QTest::qWait(50);  // a move back would be posted by now
+    // The move reaches the window as a user's does, from the platform; whatever it brings runs before the check.
+    ASSERT_TRUE(WaitUntil([&] { return moves.reached.contains(partlyOff); }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(window_.pos(), partlyOff);
+    EXPECT_EQ(moves.reached.last(), partlyOff) << "moved back to " << moves.reached.last().x() << ","
+                                                << moves.reached.last().y();
 }
 
 }  // namespace
