@@ -41,15 +41,20 @@ chmod 700 "$work/runtime"
 
 press() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; }
 backups() { find "$home/.local/share/prismvale/Backup" -type f 2>/dev/null | wc -l; }
+# The texts the two Saves write. Save backs a file up before it writes it, so once the file holds its new
+# text its backup is complete.
+printf 'Bloom=TRUE\r\n' >"$work/first-saved"
+printf 'Bloom=FALSE\r\nFullscreen=TRUE\r\n' >"$work/second-saved"
 
 start_virtual_display 1280x1024
 start_program setpriv "$home" --reuid="$user" --regid="$user" --clear-groups \
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/prismvale"
 
-# The start-up load read the user's Options.ini: Ctrl+S saves the remembered UTEngine.ini.
+# The start-up load read the user's Options.ini: Ctrl+S, pressed as soon as the window is up, saves the
+# remembered UTEngine.ini.
 press ctrl+s
-wait_for "Save after the start-up load wrote no backup into the user's data folder" test "$(backups)" = 1
-cmp -s "$game/UTEngine.ini" <(printf 'Bloom=TRUE\r\n') || fail "the start-up load's file was not saved"
+wait_for "the start-up load's file was not saved" cmp -s "$game/UTEngine.ini" "$work/first-saved"
+[[ $(backups) == 1 ]] || fail "Save after the start-up load wrote no backup into the user's data folder"
 echo "Start-up load from ~/.config/prismvale/Options.ini, Save with a backup in ~/.local/share/prismvale/Backup/."
 
 # Load through the dialog: its file name field has the focus; the typed path and Enter open the file.
@@ -74,9 +79,9 @@ for _ in 1 2; do
 done
 wait_for "Load did not remember the chosen file's folder in the user's Options.ini" remembered_other
 press ctrl+s
-wait_for "Save after Load wrote no second backup" test "$(backups)" = 2
 # Reading unticks Bloom, ticked by the first file, and ticks Fullscreen: both lines are rewritten.
-cmp -s "$other/Other.ini" <(printf 'Bloom=FALSE\r\nFullscreen=TRUE\r\n') || fail "the loaded file was not saved: $(od -c "$other/Other.ini")"
+wait_for "the loaded file was not saved" cmp -s "$other/Other.ini" "$work/second-saved"
+[[ $(backups) == 2 ]] || fail "Save after Load wrote no second backup"
 echo "Load remembered the folder in the user's Options.ini; Save backed up the loaded file there too."
 
 owner=$(stat -c %u "$home/.local/share/prismvale/Backup")

@@ -29,7 +29,10 @@ fail() {
   exit 1
 }
 
-# Waits (bounded, 30 s) until COMMAND succeeds; fails with WHAT otherwise.
+# Waits (bounded, 30 s) until COMMAND succeeds; fails with WHAT otherwise. Only COMMAND runs again on each
+# try: its arguments, like WHAT, are expanded once, before the first. A check that reads something afresh
+# (a count, a file to compare with) is a function, or compares with a file, never with $(...) or <(...),
+# which would hold what they gave at the first try, or nothing: a pipe is read only once.
 wait_for() {
   local what=$1 _
   shift

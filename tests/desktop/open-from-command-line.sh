@@ -38,14 +38,16 @@ start_virtual_display 1280x1024
 # Named relative to the folder it starts in, which the next start need not share: the folder remembered is
 # the full one.
 start_program "$work/app/prismvale" "$work" mine/Engine.ini
-wait_for "Options.ini does not name the opened file's folder in full: $(od -c "$work/app/Options.ini")" \
+wait_for "Options.ini does not name the opened file's folder in full" \
   grep -qx "$work/mine/"$'\r' "$work/app/Options.ini"
 echo "Opened mine/Engine.ini in $work; Options.ini now names its full folder."
 
 # Ctrl+S: the file as read (Bloom rewritten as TRUE on reading) goes over the file, its old lines into a backup.
+# The key is pressed as soon as the window is up: a user's first key press counts. Saving may take a while on a
+# busy machine, so the file is compared with the saved text afresh until it matches.
+printf '[SystemSettings]\r\nBloom=TRUE\r\n' >"$work/saved"
 press ctrl+s
-wait_for "Ctrl+S did not save the opened file: $(od -c "$work/mine/Engine.ini")" \
-  cmp -s "$work/mine/Engine.ini" <(printf '[SystemSettings]\r\nBloom=TRUE\r\n')
+wait_for "Ctrl+S did not save the opened file" cmp -s "$work/mine/Engine.ini" "$work/saved"
 backups=("$work"/app/Backup/*)
 [[ ${#backups[@]} == 1 ]] || fail "expected one backup, found: ${backups[*]}"
 cmp "${backups[0]}" <(printf '[SystemSettings]\r\nBloom=True\r\n') || fail "the backup is not the file as it was"

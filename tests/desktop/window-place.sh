@@ -3,7 +3,9 @@
 # The window's place under a window manager (openbox), which gives it a title bar and a border: on a
 # 1920 x 1080 screen the client area stands at its laid-out place, 339, 341; on a 1366 x 768 screen,
 # where that place would put Load, Save and the status bar below the screen's edge, the window moves up
-# until its frame fits, with its size unchanged.
+# until its frame fits, with its size unchanged. At 150 % (QT_SCALE_FACTOR=1.5) the frame the window manager
+# draws in the screen's pixels lies wholly inside a 1920 x 1080 screen, and inside one of 1081 lines, whose
+# height Qt rounds to 721 of its own pixels.
 #   window-place.sh PROGRAM
 set -euo pipefail
 
@@ -37,7 +39,7 @@ run_on_screen() {
   local size=$1 width=${1%x*} height=${1#*x} _
   start_virtual_display "$size"
   start_window_manager
-  start_program "$work/app/prismvale" "$work"
+  QT_SCALE_FACTOR=${scale:-1} start_program "$work/app/prismvale" "$work"
   for _ in $(seq 100); do
     read -r left right top bottom <<<"$(frame_extents)"
     if [[ -n ${bottom:-} ]]; then
@@ -71,3 +73,18 @@ button_on_screen 120 456 1366 768 || fail "Save is not wholly on the 1366 x 768 
 ((y + 515 + bottom == 768)) || fail "the window moved further than it had to: its frame ends at $((y + 515 + bottom)), not 768"
 ((x == 339)) || fail "the window moved sideways, to $x, although it fits across"
 echo "1366 x 768: the client area moved up to $x, $y; Load, Save and the status bar are on the screen."
+stop_virtual_display
+
+# At 150 % the client area is 1197 x 773 pixels; the frame, drawn by the window manager in the screen's pixels, is
+# no multiple of Qt's. The window moves up until the frame fits, not a pixel past the screen's bottom edge.
+for size in 1920x1080 1920x1081; do
+  screenshot=$work/scaled-$size.png
+  scale=1.5 run_on_screen "$size"
+  read -r x y w h <<<"$(client_geometry)"
+  read -r left right top bottom <<<"$(frame_extents)"
+  [[ "$w $h" == "1197 773" ]] || fail "at 150 % the client area is $w x $h, not 1197 x 773"
+  ((x - left >= 0 && y - top >= 0 && x + w + right <= ${size%x*} && y + h + bottom <= ${size#*x})) ||
+    fail "at 150 % the frame lies at $((x - left)), $((y - top)) to $((x + w + right)), $((y + h + bottom)), not inside $size"
+  echo "150 % on $size: the frame lies at $((x - left)), $((y - top)) to $((x + w + right)), $((y + h + bottom)), inside the screen."
+  stop_virtual_display
+done

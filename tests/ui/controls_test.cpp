@@ -182,7 +182,8 @@ TEST_F(ControlsTest, AGrooveClickAndItsAutoRepeatRunOnChangeOncePerStep) {
     const QPoint groove(bar->width() - 10, bar->HandleRect().center().y());
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, groove);
     EXPECT_EQ(counter.seen, std::vector<int>({2}));
-    QTest::qWait(800);  // past the repeat threshold
+    // Held past the repeat threshold: the auto-repeat's first two steps after the click.
+    ASSERT_TRUE(WaitUntil([&] { return counter.seen.size() >= 3; })) << counter.seen.size() << " steps";
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, groove);
     const int steps = bar->Position() / 2;
     EXPECT_GE(steps, 2);

@@ -114,7 +114,8 @@ TEST_F(HintsTest, RestingThePointerBringsTheHintAndItGoesByItself) {
     ShowPageOf(form_->ckbx_Fullscreen);
     Activate();
     QToolTip::hideText();
-    QTest::qWait(600);  // past any fall-asleep window of an earlier hint
+    // Soon after a hint, the next one comes at once; user input puts hints to sleep again, as a key press does.
+    QTest::keyClick(form_, Qt::Key_Shift);
     QTest::mouseMove(form_->ckbx_Fullscreen, QPoint(20, 8));
     EXPECT_FALSE(QToolTip::isVisible());
     EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }, 20000));

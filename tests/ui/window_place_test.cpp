@@ -1,8 +1,11 @@
 // The window's place on screens that are too small for its laid-out place.
 #include <QApplication>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include <cmath>
 
 #include "ui/shell/frame_size.h"
 #include "ui/window/window_place.h"
@@ -39,6 +42,75 @@ TEST(FittedTopLeft, MovesAFrameTheLeastThatBringsItInside) {
     }
 }
 
+// What Qt reports of a length of `device` pixels at `scale`: the nearest whole device-independent pixel.
+int Reported(int device, double scale) { return static_cast<int>(std::lround(device / scale)); }
+
+// The window's frame as the system draws it, in device pixels, at every scale a desktop offers, against what Qt
+// reports of it in rounded device-independent pixels: the frame lies wholly inside the work area where it fits, by
+// the least move Qt's whole device-independent pixels allow; where it does not fit, its top-left corner is on screen.
+TEST(FittedClientTopLeft, TheFrameAsDrawnLiesInsideTheWorkAreaAtEveryScale) {
+    const QMargins openbox(1, 20, 1, 1);  // a title bar and a one-pixel border, the same at every scale
+    const struct {
+        double scale;
+        QSize area;       // the work area from the screen's corner, in device pixels
+        QMargins frame;   // in device pixels
+        QPoint laidOut;   // the client area's place, device-independent
+    } cases[] = {
+        {1.0, {1366, 768}, openbox, {339, 341}},
+        {1.5, {1920, 1080}, openbox, {339, 341}},
+        {1.5, {1920, 1081}, openbox, {339, 341}},   // 720.67 reported as 721
+        {1.5, {1920, 1054}, openbox, {339, 341}},   // a 26-pixel panel along the bottom
+        {1.5, {1920, 1080}, {1, 20, 1, 2}, {339, 341}},  // a border 1.33 wide, reported as 1
+        {1.25, {1366, 767}, openbox, {339, 341}},
+        {1.75, {2560, 1439}, {2, 35, 2, 2}, {339, 341}},
+        {2.0, {1920, 1080}, {8, 46, 8, 8}, {339, 341}},   // too tall: the top edge in reach, fits across
+        {2.0, {1920, 1079}, {8, 46, 8, 8}, {600, 341}},   // too far right as well
+        {1.5, {1920, 1080}, openbox, {-200, -100}},  // above and left of the area
+    };
+    const QSize design(798, 515);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " on " << c.area.width() << "x" << c.area.height()
+                                        << " from " << c.laidOut.x() << "," << c.laidOut.y());
+        const QSize client(static_cast<int>(std::lround(design.width() * c.scale)),
+                           static_cast<int>(std::lround(design.height() * c.scale)));
+        const QMargins reported(Reported(c.frame.left(), c.scale), Reported(c.frame.top(), c.scale),
+                                Reported(c.frame.right(), c.scale), Reported(c.frame.bottom(), c.scale));
+        const QRect available(0, 0, Reported(c.area.width(), c.scale), Reported(c.area.height(), c.scale));
+        const QPoint fitted = FittedClientTopLeft(QRect(c.laidOut, design), reported, available, c.scale);
+        // Where Qt puts the client area, and the frame the system draws around it, before and after.
+        const auto drawnFrame = [&](const QPoint& at) {
+            return QRect(QPoint(static_cast<int>(std::lround(at.x() * c.scale)),
+                                static_cast<int>(std::lround(at.y() * c.scale))),
+                         client)
+                .marginsAdded(c.frame);
+        };
+        const QRect before = drawnFrame(c.laidOut);
+        const QRect after = drawnFrame(fitted);
+        // Qt places a window at whole device-independent pixels and rounds what it reports: the least move may
+        // come short of the edge by less than two of them.
+        const int slack = static_cast<int>(std::ceil(2 * c.scale)) - 1;
+        const auto axis = [slack](int startBefore, int start, int length, int areaLength, const char* name) {
+            SCOPED_TRACE(name);
+            if (startBefore >= 0 && startBefore + length <= areaLength) {
+                EXPECT_EQ(start, startBefore);  // inside already: not moved
+            } else if (length <= areaLength) {
+                // Inside, by the least move: to the edge it was past.
+                EXPECT_GE(start, 0);
+                EXPECT_LE(start + length, areaLength);
+                if (startBefore < 0)
+                    EXPECT_LE(start, slack);
+                else
+                    EXPECT_GE(start + length, areaLength - slack);
+            } else {
+                EXPECT_GE(start, 0);  // too long: aligned with the area's start
+                EXPECT_LE(start, slack);
+            }
+        };
+        axis(before.left(), after.left(), after.width(), c.area.width(), "across");
+        axis(before.top(), after.top(), after.height(), c.area.height(), "down");
+    }
+}
+
 // The window's size at every display scale Windows offers, and what it answers before it moves to a monitor of
 // another scale: its 798 x 515 client area scaled and rounded to the nearest pixel, with that monitor's frame.
 TEST(FrameSizeAtDpi, TheDesignScaledToTheMonitorWithItsFrame) {
@@ -64,6 +136,21 @@ TEST(FrameSizeAtDpi, TheDesignScaledToTheMonitorWithItsFrame) {
         EXPECT_EQ(FrameSizeAtDpi(design, c.dpi, c.frame), c.window);
     }
 }
+
+// The places a window's move events bring it to, in their order.
+class MoveWatcher final : public QObject {
+public:
+    explicit MoveWatcher(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~MoveWatcher() override { window_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move) reached.append(static_cast<QMoveEvent*>(event)->pos());
+        return false;
+    }
+    QList<QPoint> reached;
+
+private:
+    QWidget* window_;
+};
 
 // A window whose place reaches past the screen's corner, as a laid-out place does on a small screen.
 class KeepReachableTest : public testing::Test {
@@ -99,9 +186,15 @@ TEST_F(KeepReachableTest, AWindowPastTheScreensCornerMovesUntilItsFrameFits) {
 TEST_F(KeepReachableTest, WhereTheUserMovesItAfterwardsIsLeftAlone) {
     Show({339, 341, 798, 515});
     const QPoint partlyOff(Available().right() - 100, Available().bottom() - 100);
+    MoveWatcher moves(&window_);
     window_.move(partlyOff);
-    QTest::qWait(50);  // a move back would be posted by now
+    // The move reaches the window as a user's does, from the platform; whatever it brings runs before the check.
+    ASSERT_TRUE(WaitUntil([&] { return moves.reached.contains(partlyOff); }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(window_.pos(), partlyOff);
+    EXPECT_EQ(moves.reached.last(), partlyOff) << "moved back to " << moves.reached.last().x() << ","
+                                                << moves.reached.last().y();
 }
 
 }  // namespace

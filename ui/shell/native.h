@@ -52,6 +52,12 @@ void UseProgramIcon();
 // window manager decides. The client area keeps the size and place Qt gave it at the monitor's display scale.
 void UseFixedSingleBorder(QWidget& window);
 
+// Moves the shown window the least that brings its frame, as the system draws it at the monitor's scale, inside
+// that monitor's work area (without the task bar); a frame larger than the area keeps its top-left corner there.
+// False, and nothing done, where the system leaves the frame to others: on POSIX systems the window manager draws
+// it, and Qt alone knows its margins.
+bool FitFrameIntoWorkArea(QWidget& window);
+
 // Makes the shown main window take its size at the new display scale when it moves to a monitor of another
 // scale. On POSIX systems the window manager and Qt see to it.
 void FollowMonitorScale(QWidget& window);

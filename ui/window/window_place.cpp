@@ -5,21 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-// The least shift along one axis that brings [start, start + length) inside [areaStart, areaStart + areaLength).
-int AxisShift(int start, int length, int areaStart, int areaLength) {
-    if (length >= areaLength || start < areaStart) return areaStart - start;
-    const int overhang = (start + length) - (areaStart + areaLength);
-    return overhang > 0 ? -overhang : 0;
-}
-
-}  // namespace
-
-QPoint FittedTopLeft(const QRect& frame, const QRect& available) {
-    return frame.topLeft() + QPoint(AxisShift(frame.left(), frame.width(), available.left(), available.width()),
-                                    AxisShift(frame.top(), frame.height(), available.top(), available.height()));
-}
+#include "ui/shell/native.h"
 
 KeepReachable::KeepReachable(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
@@ -43,7 +29,13 @@ void KeepReachable::FitWhenMarginsChanged() {
     if (fitted_ && margins == fittedWith_) return;
     fitted_ = true;
     fittedWith_ = margins;
-    const QRect frame = handle->frameGeometry();
-    const QPoint shift = FittedTopLeft(frame, screen->availableGeometry()) - frame.topLeft();
-    if (!shift.isNull()) window_->setGeometry(QRect(handle->geometry().topLeft() + shift, window_->size()));
+    // Where the system draws the frame itself, it knows its place to the pixel.
+    if (FitFrameIntoWorkArea(*window_)) return;
+    // Qt scales positions from the screen's corner; the system draws the frame in that screen's device pixels.
+    const QPoint corner = screen->geometry().topLeft();
+    const QRect client = handle->geometry();
+    const QPoint fitted = corner + FittedClientTopLeft(client.translated(-corner), margins,
+                                                       screen->availableGeometry().translated(-corner),
+                                                       handle->devicePixelRatio());
+    if (fitted != client.topLeft()) window_->setGeometry(QRect(fitted, window_->size()));
 }

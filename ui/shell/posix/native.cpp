@@ -68,6 +68,8 @@ void UseProgramIcon() {
 
 void UseFixedSingleBorder(QWidget&) {}
 
+bool FitFrameIntoWorkArea(QWidget&) { return false; }
+
 void FollowMonitorScale(QWidget&) {}
 
 QString WhyNoWindowCanOpen(const QString& platformOption) {

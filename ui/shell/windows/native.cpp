@@ -122,6 +122,23 @@ private:
 
 }  // namespace
 
+bool FitFrameIntoWorkArea(QWidget& window) {
+    const HWND handle = ShownHandle(window);
+    if (!handle) return false;
+    // Both in the monitor's device pixels. The window's rectangle holds the whole frame, borders included.
+    RECT drawn{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetWindowRect(handle, &drawn) || !GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor))
+        return false;
+    const QRect frame(drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top);
+    const RECT& work = monitor.rcWork;
+    const QPoint fitted = FittedTopLeft(frame, QRect(work.left, work.top, work.right - work.left, work.bottom - work.top));
+    if (fitted != frame.topLeft())
+        SetWindowPos(handle, nullptr, fitted.x(), fitted.y(), 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    return true;
+}
+
 void UseFixedSingleBorder(QWidget& window) {
     const HWND handle = ShownHandle(window);
     if (!handle) return;
@@ -139,6 +156,8 @@ void UseFixedSingleBorder(QWidget& window) {
     SetWindowPos(handle, nullptr, origin.x - frame.left(), origin.y - frame.top(),
                  client.right + frame.left() + frame.right(), client.bottom + frame.top() + frame.bottom(),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The window was fitted with the frame Qt gave it; this one has other borders.
+    FitFrameIntoWorkArea(window);
 }
 
 void FollowMonitorScale(QWidget& window) {
