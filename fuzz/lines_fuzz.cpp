@@ -17,25 +17,6 @@
 
 namespace {
 
-// What a read and a write should make of the bytes, worked out byte by byte: a CR, a LF, or a
-// CR LF pair each become one CR LF, and a last line without a break gets one.
-std::string Normalised(std::string_view bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            out += "\r\n";
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
-    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') out += "\r\n";
-    return out;
-}
-
 std::vector<std::size_t> StartsOf(std::string_view bytes, NulByte nul) {
     std::vector<std::size_t> starts;
     ForEachLineStart(bytes, nul, [&](std::size_t start) { starts.push_back(start); });
@@ -90,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : lines) FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
 
     const std::string joined = list.Text();
-    FUZZ_CHECK(joined == Normalised(bytes));
+    FUZZ_CHECK(joined == reference::WithCrLf(bytes));
 
     // The written text reads back as the same lines, and writes back as the same bytes.
     TStringList again;

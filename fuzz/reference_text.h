@@ -58,6 +58,25 @@ inline std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
+// What a read and a write should make of the bytes, worked out byte by byte: a CR, a LF, or a CR LF pair each
+// become one CR LF, and a last line without a break gets one.
+inline std::string WithCrLf(std::string_view bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') out += "\r\n";
+    return out;
+}
+
 // Index of the first line whose name equals name apart from letter case, or -1.
 inline int FirstLineNamed(const std::vector<std::string>& lines, std::string_view name) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
