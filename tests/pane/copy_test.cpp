@@ -78,7 +78,7 @@ TEST_F(CopyTest, GivesTheSelectionAsItWasWhenCopiedWhateverTheDocumentDoesNext) 
     const Case cases[] = {
         {"inside one line", {1, 6}, {1, 10}, u"True"},
         {"inside one line, selected backwards", {1, 10}, {1, 6}, u"True"},
-        {"across lines", {0, 1}, {1, 5}, u"Engine]\nBloom"},
+        {"across lines", {0, 1}, {1, 5}, u"Visual]\nBloom"},
         {"ending at a line end", {0, 0}, {0, 8}, u"[Visual]"},
         {"from a line end over an empty line", {2, 12}, {4, 3}, u"\n\nUse"},
         {"characters above 0x7F", {2, 5}, {2, 12}, u"\u20AC\u0081\u00E9\u201Cq\u201D\u00FF"},

@@ -17,7 +17,7 @@ std::string SixtyFourKiBIni() {
     std::string text = EngineIni();
     const std::string eol = "\r\n";
     for (int section = 0; text.size() + 200 < kIniSize; ++section) {
-        text += "[Core.Package" + std::to_string(section) + "]" + eol;
+        text += "[Paths.Bundle" + std::to_string(section) + "]" + eol;
         for (int entry = 0; entry < 6 && text.size() + 200 < kIniSize; ++entry)
             text += "Shelf=../Pictures/Book" + std::to_string(section) + "_" + std::to_string(entry) + "/*.pic" + eol;
     }
