@@ -23,103 +23,92 @@ struct Line {
 
 std::vector<Line> HeadLines() {
     std::vector<std::string> text = {
-        "[Runtime.Core]",
-        "WorkingSetMB=512",
-        "CachePath=../Cache",
-        "CacheExtension=.cch",
-        "SavePath=../Saves",
-        "ContentRoot=../Content",
-        "ScriptPackages=CoreScript,WorldScript,MenuScript,NetScript",
-        "Paths=../Content/Packages/*.pak",
-        "Paths=../Content/Maps/*.map",
-        "Paths=../Content/Sounds/*.snd",
-        "Paths=../Content/Music/*.mus",
-        "StartupLogo=Splash/Prism.img",
+        "[Studio.Folders]",
+        "ScratchSizeMB=512",
+        "ScratchDir=../Scratch",
+        "ScratchSuffix=.tmp",
+        "AlbumDir=../Albums",
+        "LibraryRoot=../Library",
+        "Notebooks=Sketches,Letters,Recipes,Journeys",
+        "Shelf=../Library/Books/*.vol",
+        "Shelf=../Library/Atlases/*.map",
+        "Shelf=../Library/Songs/*.snd",
+        "Shelf=../Library/Tunes/*.mus",
+        "WelcomeCard=Cards/Prism.img",
         "",
-        "[Runtime.Loader]",
-        "MaxStreamingRequests=64",
-        "StreamingPoolMB=256",
-        "PreloadMapsOnStart=False",
-        "AsyncLoadSliceMs=5",
+        "[Studio.Fetching]",
+        "MaxPendingFetches=64",
+        "FetchPoolMB=256",
+        "WarmUpAtOpen=False",
+        "FetchSliceMs=5",
         "",
-        "[Render.Device]",
-        "Adapter=0",
-        "BackBufferCount=2",
-        "ColorBits=32",
-        "DepthBits=24",
-        "MultiSampleCount=4",
-        "GammaRamp=1.000000",
-        "Brightness=0.500000",
-        "Contrast=0.500000",
-        "ShaderCacheFile=../Cache/Shaders.bin",
+        "[Canvas.Surface]",
+        "Easel=0",
+        "SpareSheets=2",
+        "InkBits=32",
+        "LayerBits=24",
+        "SmoothingPasses=4",
+        "Warmth=1.000000",
+        "Lightness=0.500000",
+        "Crispness=0.500000",
+        "SwatchCacheFile=../Scratch/Swatches.bin",
         "",
-        "[Render.Postprocess]",
-        "ChainName=Default",
-        "ToneCurve=Filmic",
-        "ExposureMin=0.250000",
-        "ExposureMax=4.000000",
-        "SharpenAmount=0.100000",
+        "[Canvas.Finish]",
+        "Varnish=Satin",
+        "PaperTone=Ivory",
+        "GlazeMin=0.250000",
+        "GlazeMax=4.000000",
+        "EdgeSoftness=0.100000",
         "",
-        "[Audio.Mixer]",
-        "Channels=48",
-        "OutputRate=48000",
-        "MasterVolume=0.800000",
-        "MusicVolume=0.600000",
-        "EffectsVolume=0.900000",
-        "VoiceVolume=1.000000",
-        "UseReverb=True",
-        "SpeakerLayout=Stereo",
+        "[Sound.Board]",
+        "Voices=48",
+        "SampleRateHz=48000",
+        "OverallLevel=0.800000",
+        "TuneLevel=0.600000",
+        "ChimeLevel=0.900000",
+        "SpeechLevel=1.000000",
+        "AddEcho=True",
+        "SpeakerPair=Stereo",
         "",
-        "[Net.Driver]",
-        "ConnectTimeout=15.0",
-        "InitialTimeout=30.0",
-        "MaxClientRate=25000",
-        "MaxInternetClientRate=10000",
-        "NetTickRate=30",
-        "LanTickRate=35",
-        "AllowDownloads=True",
+        "[Post.Office]",
+        "WaitSeconds=15.0",
+        "FirstWaitSeconds=30.0",
+        "MaxLettersPerDay=25000",
+        "MaxParcelsPerDay=10000",
+        "RoundsPerHour=30",
+        "LocalRoundsPerHour=35",
+        "AcceptParcels=True",
         "",
-        "[Net.Browser]",
-        "MasterServer=listing.example.invalid",
-        "MasterPort=27900",
+        "[Post.Directory]",
+        "DirectoryHost=listing.example.invalid",
+        "DirectoryPort=27900",
         "RefreshSeconds=60",
-        "FavouriteCount=0",
+        "PinnedCount=0",
         "",
-        "[Input.Settings]",
-        "MouseSensitivity=2.500000",
-        "InvertMouse=False",
-        "MouseSmoothing=True",
-        "DoubleClickTime=0.250000",
+        "[Pointer.Feel]",
+        "Glide=2.500000",
+        "FlipWheel=False",
+        "Steady=True",
+        "TapGapSeconds=0.250000",
         "",
-        "[Input.Bindings]",
+        "[Palette.Swatches]",
     };
-    const char* keys[] = {"Escape", "Tab",   "Enter", "Space", "LeftMouse", "RightMouse", "MiddleMouse",
-                          "W",      "A",     "S",     "D",     "Q",         "E",          "R",
-                          "F",      "G",     "C",     "V",     "Z",         "X",          "One",
-                          "Two",    "Three", "Four",  "Five",  "Six",       "Seven",      "Eight",
-                          "Nine",   "Zero",  "F1",    "F2",    "F3",        "F4",         "F5",
-                          "F6",     "F7",    "F8",    "F9",    "F10",       "F11",        "F12",
-                          "Up",     "Down",  "Left",  "Right", "Shift",     "Ctrl",       "Alt"};
-    const char* actions[] = {"ShowMenu", "ShowScores", "Talk",     "Jump",     "Fire",    "AltFire",  "NextWeapon",
-                             "MoveForward", "StrafeLeft", "MoveBack", "StrafeRight", "LeanLeft", "LeanRight", "Reload",
-                             "Use",      "Throw",    "Crouch",   "Voice",    "Zoom",    "Melee",    "SwitchWeapon 1",
-                             "SwitchWeapon 2", "SwitchWeapon 3", "SwitchWeapon 4", "SwitchWeapon 5", "SwitchWeapon 6",
-                             "SwitchWeapon 7", "SwitchWeapon 8", "SwitchWeapon 9", "SwitchWeapon 10", "ShowHelp",
-                             "QuickSave", "ShowMap",  "Screenshot", "ToggleHud", "ShowStats", "ToggleChat",
-                             "QuickLoad", "ShowConsole", "ShowLog", "ToggleWindowed", "Quit", "MoveForward",
-                             "MoveBack", "TurnLeft", "TurnRight", "Walking", "Duck", "Speech"};
-    static_assert(sizeof keys / sizeof *keys == sizeof actions / sizeof *actions);
-    for (std::size_t i = 0; i < sizeof keys / sizeof *keys; ++i)
-        text.push_back(std::string("Key") + keys[i] + "=" + actions[i]);
+    // Seven shades of seven colours: 49 lines, as many as a long list of named entries.
+    const char* shades[] = {"Pale", "Light", "Soft", "Plain", "Deep", "Dark", "Dusky"};
+    const char* colours[] = {"Red", "Orange", "Yellow", "Green", "Blue", "Indigo", "Violet"};
+    for (int shade = 0; shade < 7; ++shade)
+        for (int colour = 0; colour < 7; ++colour)
+            text.push_back(std::string("Swatch") + shades[shade] + colours[colour] + "=" + shades[shade] + " " +
+                           colours[colour]);
     text.push_back("");
-    for (int slot = 0; slot < 12; ++slot) {
-        text.push_back("[Menu.Profile" + std::to_string(slot) + "]");
-        text.push_back("Name=Player" + std::to_string(slot));
-        text.push_back("Character=Scout" + std::to_string(slot % 4));
-        text.push_back("Team=" + std::to_string(slot % 2));
-        text.push_back("Crosshair=" + std::to_string(slot % 7));
-        text.push_back("CrosshairScale=1.000000");
-        text.push_back("FieldOfView=" + std::to_string(85 + slot));
+    for (int page = 0; page < 12; ++page) {
+        text.push_back("[Album.Page" + std::to_string(page) + "]");
+        text.push_back("Title=Page" + std::to_string(page));
+        text.push_back("Frame=Oak" + std::to_string(page % 4));
+        text.push_back("Side=" + std::to_string(page % 2));
+        text.push_back("Sticker=" + std::to_string(page % 7));
+        text.push_back("StickerScale=1.000000");
+        text.push_back("Margin=" + std::to_string(85 + page));
         text.push_back("");
     }
     std::vector<Line> lines;
@@ -127,12 +116,12 @@ std::vector<Line> HeadLines() {
     return lines;
 }
 
-// One ~100-byte line of a filler section, as long lists of content paths look.
+// One ~100-byte line of a filler section, as long lists of file paths look.
 std::string FillerLine(long section, int entry) {
     const std::string set = std::to_string(section);
     const std::string id = std::to_string(entry);
-    return "Asset" + id + "=Textures/Environment/Set" + set + "/Surface" + id + "Diffuse.tex,Textures/Set" + set +
-           "/Surface" + id + "NormalMap.tex";
+    return "Entry" + id + "=Drawings/Countryside/Box" + set + "/Drawing" + id + "Colours.pic,Drawings/Box" + set +
+           "/Drawing" + id + "Hatchings.pic";
 }
 
 struct Setting {
@@ -145,14 +134,14 @@ std::vector<Line> TailLines() {
     // The 28 known keys in an order of their own, mixed with keys the program does not know; QualityBloom
     // stands before Bloom so that a name test by substring would find the wrong line.
     const std::vector<Setting> settings = {
-        {"ResX", "1920", false},
-        {"ResY", "1080", false},
-        {"ScreenPercentage", "100", false},
+        {"Wide", "1920", false},
+        {"Tall", "1080", false},
+        {"Sharpness", "100", false},
         {"Fullscreen", "True", true},
         {"UseVsync", "False", true},
         {"bSmoothFrameRate", "True", true},
-        {"MinSmoothedFrameRate", "22", false},
-        {"MaxSmoothedFrameRate", "62", false},
+        {"LowestPace", "22", false},
+        {"HighestPace", "62", false},
         {"OneFrameThreadLag", "True", true},
         {"DetailMode", "2", false},
         {"SkeletalMeshLODBias", "0", false},
@@ -170,7 +159,7 @@ std::vector<Line> TailLines() {
         {"CompositeDynamicLights", "False", true},
         {"DirectionalLightmaps", "True", true},
         {"ShadowFilterQualityBias", "0", false},
-        {"ShadowTexelsPerPixel", "2.000000", false},
+        {"ShadeGrain", "2.000000", false},
         {"MotionBlur", "False", true},
         {"DepthOfField", "True", true},
         {"QualityBloom", "True", true},
@@ -179,10 +168,10 @@ std::vector<Line> TailLines() {
         {"DropParticleDistortion", "False", true},
         {"LensFlares", "True", true},
         {"FogVolumes", "True", true},
-        {"TextureDetailScale", "1.000000", false},
+        {"FinishScale", "1.000000", false},
     };
     std::vector<Line> lines;
-    lines.push_back({"[Render.SystemSettings]", "[Render.SystemSettings]"});
+    lines.push_back({"[Picture.QualityLevels]", "[Picture.QualityLevels]"});
     for (const auto& s : settings) {
         const std::string in = s.key + "=" + s.value;
         std::string out = in;
@@ -192,7 +181,7 @@ std::vector<Line> TailLines() {
             out = s.key + "=TRUE";
         lines.push_back({in, out});
     }
-    for (const char* t : {"", "[Render.Compatibility]", "LastBenchmarkScore=0", "AutoDetected=False", ""})
+    for (const char* t : {"", "[Picture.History]", "LastCheckScore=0", "FoundByProbe=False", ""})
         lines.push_back({t, t});
     return lines;
 }
@@ -225,7 +214,7 @@ int main(int argc, char** argv) {
     for (const auto& l : head) put(l.input, l.expected);
     auto room = [&] { return byLines ? count + tailCount < target : bytes + tailBytes < target; };
     for (long section = 0; room(); ++section) {
-        const std::string name = "[Content.Set" + std::to_string(section) + "]";
+        const std::string name = "[Archive.Box" + std::to_string(section) + "]";
         put(name, name);
         for (int entry = 0; entry < 1000 && room(); ++entry) {
             const std::string line = FillerLine(section, entry);

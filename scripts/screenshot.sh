@@ -27,16 +27,16 @@ printf '%s/\r\n' "$work/game" > "$work/app/Options.ini"
 # A made-up engine ini: most settings readable, DetailMode out of range and UseVsync missing, so the message
 # pane has something to show.
 cat > "$work/game/UTEngine.ini" <<'INI'
-[Core.System]
-PurgeCacheDays=30
-SavePath=..\Save
-CachePath=..\Cache
+[Paths.Store]
+TidyAfterDays=30
+AlbumDir=..\Pics
+ScratchDir=..\Temp
 
-[Engine.Engine]
-RenderDevice=D3DDrv.D3DRenderDevice
-AudioDevice=ALAudio.ALAudioSubsystem
+[Window.Layout]
+Painter=Plain.Painter
+Speaker=Plain.Speaker
 
-[SystemSettings]
+[PictureOptions]
 StaticDecals=True
 DynamicDecals=True
 DynamicLights=True
@@ -64,8 +64,8 @@ SkeletalMeshLODBias=0
 ParticleLODBias=1
 ShadowFilterQualityBias=1
 MaxAnisotropy=4
-ResX=1280
-ResY=1024
+Wide=1280
+Tall=1024
 INI
 
 mkdir -p "$(dirname "$output")"

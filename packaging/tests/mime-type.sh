@@ -15,7 +15,7 @@ plain_text_default() {
 # install. Prints what it saw.
 check_open_with() {
   local folder=$1 before=$2 id=io.github.prismvale.prismvale type after offered plain
-  printf '[Engine.Engine]\r\nGameEngine=Engine.GameEngine\r\n' >"$folder/UTEngine.ini"
+  printf '[Window.Layout]\r\nTheme=Plain.Dark\r\n' >"$folder/UTEngine.ini"
   type=$(gio info -a standard::content-type "$folder/UTEngine.ini" | sed -n 's/^ *standard::content-type: //p')
   echo "gio info: $folder/UTEngine.ini is $type"
   [[ $type == "$engine_ini_type" ]] || { echo "UTEngine.ini is $type, not $engine_ini_type"; return 1; }

@@ -50,7 +50,7 @@ echo "Install folder and desktop entry: fine."
 # True, which the first reading rewrites as TRUE.
 game="$work/game settings"
 mkdir "$game"
-original=('[Engine.GameEngine]' 'CacheSizeMegs=32' '' '[SystemSettings]' 'Bloom=True' 'Fullscreen=False')
+original=('[Display.Placement]' 'HistoryLength=32' '' '[PictureOptions]' 'Bloom=True' 'Fullscreen=False')
 printf '%s\n' "${original[@]:0:${#original[@]}-1}" >"$game/UTEngine.ini"
 printf '%s' "${original[-1]}" >>"$game/UTEngine.ini"
 

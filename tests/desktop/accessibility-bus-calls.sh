@@ -41,10 +41,10 @@ mkdir "$work/app"
 cp "$program" "$work/app/prismvale"
 "$python" - "$work/small.ini" "$work/million.ini" <<'PYTHON'
 import sys
-small = [b"[SystemSettings]"] + [b"Setting%02d=%d" % (i, i * 7) for i in range(40)]
+small = [b"[PictureOptions]"] + [b"Setting%02d=%d" % (i, i * 7) for i in range(40)]
 open(sys.argv[1], "wb").write(b"\r\n".join(small) + b"\r\n")
 # 1,000,000 lines, 43 MB.
-large = [b"[Core.Packages]"] + [b"Paths=../Content/Packages/Pack%07d.pak" % i for i in range(1, 1000000)]
+large = [b"[Paths.Bundles]"] + [b"Shelf=../Library/Shelving/Book%07d.vol" % i for i in range(1, 1000000)]
 open(sys.argv[2], "wb").write(b"\r\n".join(large) + b"\r\n")
 PYTHON
 

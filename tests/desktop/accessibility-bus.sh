@@ -42,7 +42,7 @@ trap 'stop_virtual_display; rm -rf "$work" "$XDG_RUNTIME_DIR"' EXIT
 mkdir "$work/app" "$work/game"
 cp "$program" "$work/app/prismvale"
 printf '%s/\r\n' "$work/game" >"$work/app/Options.ini"
-printf '%s\r\n' '[SystemSettings]' 'DetailMode=1' 'SkeletalMeshLODBias=1' 'MaxAnisotropy=4' \
+printf '%s\r\n' '[PictureOptions]' 'DetailMode=1' 'SkeletalMeshLODBias=1' 'MaxAnisotropy=4' \
   'ShadowFilterQualityBias=-1' 'ParticleLODBias=2000000000' 'UseVsync=maybe' 'StaticDecals=True' \
   >"$work/game/UTEngine.ini"
 
@@ -109,11 +109,11 @@ close_with_ctrl_q "reading the pane"
 "$python" - "$work/small.ini" "$work/large.ini" <<'PYTHON'
 import sys
 # The pane counts a character per byte of each line, and one for each line break between lines.
-small = [b"[SystemSettings]"] + [b"Setting%02d=%d" % (i, i * 7) for i in range(40)]
+small = [b"[PictureOptions]"] + [b"Setting%02d=%d" % (i, i * 7) for i in range(40)]
 small.append(b"Z" * (620 - sum(len(line) + 1 for line in small)))
 open(sys.argv[1], "wb").write(b"\r\n".join(small) + b"\r\n")
 # 1.3 MB of lines of 40 bytes.
-large = [b"[Core.Packages]"] + [b"Paths=../Content/Packages/Pack%06d.pak" % i for i in range(1, 32500)]
+large = [b"[Paths.Bundles]"] + [b"Shelf=../Library/Shelving/Book%06d.vol" % i for i in range(1, 32500)]
 open(sys.argv[2], "wb").write(b"\r\n".join(large) + b"\r\n")
 PYTHON
 for file in small large; do

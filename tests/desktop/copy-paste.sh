@@ -47,8 +47,8 @@ start_virtual_display 1280x1024
 
 # CR LF, a lone LF, a lone CR, an empty line and no break after the last line; the euro sign, a byte the code
 # page leaves undefined (its C1 control), é, curly quotes and ÿ.
-printf '[Engine]\r\nName=\x80\x81\xe9\x93q\x94\xff\nA=1\r\r\nLast=x' >"$work/small.ini"
-printf '[Engine]\nName=\xe2\x82\xac\xc2\x81\xc3\xa9\xe2\x80\x9cq\xe2\x80\x9d\xc3\xbf\nA=1\n\nLast=x' >"$work/small.expected"
+printf '[Visual]\r\nName=\x80\x81\xe9\x93q\x94\xff\nA=1\r\r\nLast=x' >"$work/small.ini"
+printf '[Visual]\nName=\xe2\x82\xac\xc2\x81\xc3\xa9\xe2\x80\x9cq\xe2\x80\x9d\xc3\xbf\nA=1\n\nLast=x' >"$work/small.expected"
 copy_all_and_check "$work/small.ini" "$work/small.expected"
 echo "Ctrl+A Ctrl+C in Memo1 and a paste by xclip gave the small file's text, as UTF-8 with LF breaks."
 

@@ -21,7 +21,7 @@ cp "$program" "$work/app/prismvale"
 printf '%s/\r\n' "$work/remembered" >"$work/app/Options.ini"
 printf 'Bloom=False\r\n' >"$work/remembered/UTEngine.ini"
 cp "$work/remembered/UTEngine.ini" "$work/remembered.before"
-printf '[SystemSettings]\nBloom=True\n' >"$work/mine/Engine.ini"
+printf '[PictureOptions]\nBloom=True\n' >"$work/mine/Tuning.ini"
 
 # Presses KEYS in the window, which takes the focus first, as a click into it would give it.
 press() {
@@ -37,20 +37,20 @@ program_ended_with() {
 start_virtual_display 1280x1024
 # Named relative to the folder it starts in, which the next start need not share: the folder remembered is
 # the full one.
-start_program "$work/app/prismvale" "$work" mine/Engine.ini
+start_program "$work/app/prismvale" "$work" mine/Tuning.ini
 wait_for "Options.ini does not name the opened file's folder in full" \
   grep -qx "$work/mine/"$'\r' "$work/app/Options.ini"
-echo "Opened mine/Engine.ini in $work; Options.ini now names its full folder."
+echo "Opened mine/Tuning.ini in $work; Options.ini now names its full folder."
 
 # Ctrl+S: the file as read (Bloom rewritten as TRUE on reading) goes over the file, its old lines into a backup.
 # The key is pressed as soon as the window is up: a user's first key press counts. Saving may take a while on a
 # busy machine, so the file is compared with the saved text afresh until it matches.
-printf '[SystemSettings]\r\nBloom=TRUE\r\n' >"$work/saved"
+printf '[PictureOptions]\r\nBloom=TRUE\r\n' >"$work/saved"
 press ctrl+s
-wait_for "Ctrl+S did not save the opened file" cmp -s "$work/mine/Engine.ini" "$work/saved"
+wait_for "Ctrl+S did not save the opened file" cmp -s "$work/mine/Tuning.ini" "$work/saved"
 backups=("$work"/app/Backup/*)
 [[ ${#backups[@]} == 1 ]] || fail "expected one backup, found: ${backups[*]}"
-cmp "${backups[0]}" <(printf '[SystemSettings]\r\nBloom=True\r\n') || fail "the backup is not the file as it was"
+cmp "${backups[0]}" <(printf '[PictureOptions]\r\nBloom=True\r\n') || fail "the backup is not the file as it was"
 cmp "$work/remembered/UTEngine.ini" "$work/remembered.before" || fail "the remembered file was changed"
 echo "Ctrl+S saved the opened file and backed it up: $(basename "${backups[0]}")."
 

@@ -17,8 +17,8 @@ protected:
     }
 };
 
-inline const std::string kOnDisk = "[Engine.Engine]\nBloom=True\nDetailMode=1";  // LF line ends, no final break
-inline const std::string kOnDiskAsLines = "[Engine.Engine]\r\nBloom=True\r\nDetailMode=1\r\n";
+inline const std::string kOnDisk = "[Window.Layout]\nBloom=True\nDetailMode=1";  // LF line ends, no final break
+inline const std::string kOnDiskAsLines = "[Window.Layout]\r\nBloom=True\r\nDetailMode=1\r\n";
 inline const std::string kBackupAtNoon = "UTEngine.ini.-14.03.2011 0,5-.ini";
 
 // A file loaded through the Load command, so the window holds it as the document with its settings read.
@@ -31,6 +31,6 @@ protected:
         LoadCommand(window, platform);
         window.document.SetValues("DetailMode", "2");  // an edit
     }
-    std::string Edited() const { return "[Engine.Engine]\r\nBloom=TRUE\r\nDetailMode=2\r\n"; }
+    std::string Edited() const { return "[Window.Layout]\r\nBloom=TRUE\r\nDetailMode=2\r\n"; }
     std::string BackupPath(const std::string& name = kBackupAtNoon) const { return BackupDir() + name; }
 };

@@ -87,8 +87,8 @@ TEST_F(FileRoundTrip, SaveWritesEveryLineWithCrLfOverTheWholeFile) {
         Lines lines;
         std::string after;
     } cases[] = {
-        {"an empty list gives an empty file", "[Engine]\r\nBloom=True\r\n", {}, ""},
-        {"an empty line in between", "[Engine]\r\nBloom=True\r\n", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
+        {"an empty list gives an empty file", "[Visual]\r\nBloom=True\r\n", {}, ""},
+        {"an empty line in between", "[Visual]\r\nBloom=True\r\n", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
         {"a longer file is replaced whole", std::string(1000, 'x'), {"a"}, "a\r\n"},
     };
     for (const auto& c : cases) {

@@ -133,9 +133,9 @@ struct WriteCase {
 TEST(NameValue, WriteReplacesAddsOrDeletesOneLine) {
     const WriteCase cases[] = {
         {"replace keeps everything else",
-         {"[Engine]", "bloom=True ;note", "QualityBloom=True", ""},
+         {"[Visual]", "bloom=True ;note", "QualityBloom=True", ""},
          "Bloom", "FALSE",
-         {"[Engine]", "Bloom=FALSE", "QualityBloom=True", ""}},
+         {"[Visual]", "Bloom=FALSE", "QualityBloom=True", ""}},
         {"name spelled as given", {"bsmoothframerate=True"}, "bSmoothFrameRate", "TRUE", {"bSmoothFrameRate=TRUE"}},
         {"first of duplicates only", {"A=1", "a=2"}, "A", "3", {"A=3", "a=2"}},
         {"missing name is added last", {"x"}, "Bloom", "TRUE", {"x", "Bloom=TRUE"}},
@@ -152,9 +152,9 @@ TEST(NameValue, WriteReplacesAddsOrDeletesOneLine) {
 
 TEST(NameValue, WriteChangesNoOtherByteOfTheText) {
     TStringList list;
-    list.SetText("[Engine]\r\nbloom=True ;note\r\n  \t\r\nUseVsync=false\r\n");
+    list.SetText("[Visual]\r\nbloom=True ;note\r\n  \t\r\nUseVsync=false\r\n");
     list.SetValues("Bloom", "FALSE");
-    EXPECT_EQ(list.Text(), "[Engine]\r\nBloom=FALSE\r\n  \t\r\nUseVsync=false\r\n");
+    EXPECT_EQ(list.Text(), "[Visual]\r\nBloom=FALSE\r\n  \t\r\nUseVsync=false\r\n");
     EXPECT_EQ(list.Values("bloom"), "FALSE") << "a read after a write sees the new value";
 }
 
@@ -250,7 +250,7 @@ TEST(Store, LinesGivenWholeKeepTheirOwnBreaksThroughEveryChange) {
 }
 
 TEST(Store, LoadingKeepsTheBytesWhereTheyAre) {
-    Bytes bytes("[Render.SystemSettings]\r\nBloom=True\r\n");
+    Bytes bytes("[Picture.QualityLevels]\r\nBloom=True\r\n");
     const char* at = bytes.Data();
     TStringList list;
     list.SetText(std::move(bytes));

@@ -43,8 +43,8 @@ TEST(Windows1252AsUtf8, EncodesEveryByteAsQtEncodesItsCharacter) {
 
 // A file as read: CR LF breaks, characters above 0x7F (the euro sign, a byte the code page leaves undefined,
 // é, curly quotes, ÿ) and an empty line.
-const std::string kFile = "[Engine]\r\nBloom=True\r\nName=\x80\x81\xE9\x93q\x94\xFF\r\n\r\nUseVsync=False\r\n";
-const char16_t kFileText[] = u"[Engine]\nBloom=True\nName=\u20AC\u0081\u00E9\u201Cq\u201D\u00FF\n\nUseVsync=False";
+const std::string kFile = "[Visual]\r\nBloom=True\r\nName=\x80\x81\xE9\x93q\x94\xFF\r\n\r\nUseVsync=False\r\n";
+const char16_t kFileText[] = u"[Visual]\nBloom=True\nName=\u20AC\u0081\u00E9\u201Cq\u201D\u00FF\n\nUseVsync=False";
 
 class CopyTest : public testing::Test {
 protected:
@@ -78,8 +78,8 @@ TEST_F(CopyTest, GivesTheSelectionAsItWasWhenCopiedWhateverTheDocumentDoesNext) 
     const Case cases[] = {
         {"inside one line", {1, 6}, {1, 10}, u"True"},
         {"inside one line, selected backwards", {1, 10}, {1, 6}, u"True"},
-        {"across lines", {0, 1}, {1, 5}, u"Engine]\nBloom"},
-        {"ending at a line end", {0, 0}, {0, 8}, u"[Engine]"},
+        {"across lines", {0, 1}, {1, 5}, u"Visual]\nBloom"},
+        {"ending at a line end", {0, 0}, {0, 8}, u"[Visual]"},
         {"from a line end over an empty line", {2, 12}, {4, 3}, u"\n\nUse"},
         {"characters above 0x7F", {2, 5}, {2, 12}, u"\u20AC\u0081\u00E9\u201Cq\u201D\u00FF"},
         {"all", {0, 0}, {4, 14}, kFileText},

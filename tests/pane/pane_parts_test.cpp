@@ -60,7 +60,7 @@ struct MoveCase {
 };
 
 TEST(CaretMoves, EveryMoveOverLinesOfDifferentLengths) {
-    const TStringList lines = ListOf({"[Engine]", "", "Bloom=TRUE", "x"});
+    const TStringList lines = ListOf({"[Visual]", "", "Bloom=TRUE", "x"});
     const MoveCase cases[] = {
         {"right within a line", {0, 2}, CaretMove::NextChar, 0, {0, 3}},
         {"right at a line's end goes to the next", {0, 8}, CaretMove::NextChar, 0, {1, 0}},

@@ -23,7 +23,7 @@ class PaneAccessibilityTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ShowAsMemo1(pane_));
-        pane_.Lines().SetLines({"[Engine]", "Bloom=True ;note", "x=\xE9"});  // "[Engine]\nBloom=True ;note\nx=é"
+        pane_.Lines().SetLines({"[Visual]", "Bloom=True ;note", "x=\xE9"});  // "[Visual]\nBloom=True ;note\nx=é"
         text_ = QAccessible::queryAccessibleInterface(&pane_)->textInterface();
         ASSERT_NE(text_, nullptr);
     }
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(PaneAccessibilityTest, TheTextByOffsetAndItsBoundaries) {
     EXPECT_EQ(text_->characterCount(), 29);
-    EXPECT_EQ(text_->text(0, 29), QString::fromUtf16(u"[Engine]\nBloom=True ;note\nx=\u00E9"));
+    EXPECT_EQ(text_->text(0, 29), QString::fromUtf16(u"[Visual]\nBloom=True ;note\nx=\u00E9"));
     EXPECT_EQ(text_->text(9, 14), "Bloom");
     struct Unit {
         int offset;
@@ -53,8 +53,8 @@ TEST_F(PaneAccessibilityTest, TheTextByOffsetAndItsBoundaries) {
         {25, QAccessible::WordBoundary, u"\n", 25, 26},
         {11, QAccessible::LineBoundary, u"Bloom=True ;note\n", 9, 26},
         {28, QAccessible::LineBoundary, u"x=\u00E9", 26, 29},
-        {0, QAccessible::LineBoundary, u"[Engine]\n", 0, 9},
-        {3, QAccessible::NoBoundary, u"[Engine]\nBloom=True ;note\nx=\u00E9", 0, 29},
+        {0, QAccessible::LineBoundary, u"[Visual]\n", 0, 9},
+        {3, QAccessible::NoBoundary, u"[Visual]\nBloom=True ;note\nx=\u00E9", 0, 29},
     };
     for (const auto& u : units) {
         int start = -1, end = -1;
@@ -63,7 +63,7 @@ TEST_F(PaneAccessibilityTest, TheTextByOffsetAndItsBoundaries) {
         EXPECT_EQ(end, u.end) << u.offset;
     }
     int start = -1, end = -1;
-    EXPECT_EQ(text_->textBeforeOffset(11, QAccessible::LineBoundary, &start, &end), "[Engine]\n");
+    EXPECT_EQ(text_->textBeforeOffset(11, QAccessible::LineBoundary, &start, &end), "[Visual]\n");
     EXPECT_EQ(text_->textAfterOffset(11, QAccessible::LineBoundary, &start, &end), QString::fromUtf16(u"x=\u00E9"));
     EXPECT_EQ(start, 26);
     EXPECT_EQ(text_->textAfterOffset(11, QAccessible::WordBoundary, &start, &end), "=");
@@ -214,9 +214,9 @@ TEST_F(PaneAccessibilityTest, TheTextStaysInStepWithEveryChange) {
     TStrings& lines = pane_.Lines();
     const auto whole = [&] { return text_->text(0, text_->characterCount()); };
     lines.Put(1, "Bloom=FALSE");
-    EXPECT_EQ(whole(), QString::fromUtf16(u"[Engine]\nBloom=FALSE\nx=\u00E9"));
+    EXPECT_EQ(whole(), QString::fromUtf16(u"[Visual]\nBloom=FALSE\nx=\u00E9"));
     lines.Add("UseVsync=TRUE");
-    EXPECT_EQ(whole(), QString::fromUtf16(u"[Engine]\nBloom=FALSE\nx=\u00E9\nUseVsync=TRUE"));
+    EXPECT_EQ(whole(), QString::fromUtf16(u"[Visual]\nBloom=FALSE\nx=\u00E9\nUseVsync=TRUE"));
     int start = -1, end = -1;
     EXPECT_EQ(text_->textAtOffset(26, QAccessible::LineBoundary, &start, &end), "UseVsync=TRUE");
     lines.Delete(0);
@@ -228,7 +228,7 @@ TEST_F(PaneAccessibilityTest, TheTextStaysInStepWithEveryChange) {
     EXPECT_EQ(text_->characterCount(), 0);
     lines.Add("a");
     EXPECT_EQ(whole(), "a");
-    lines.SetLines({"[Engine]", "Bloom=True"});
+    lines.SetLines({"[Visual]", "Bloom=True"});
     EXPECT_EQ(text_->textAtOffset(12, QAccessible::WordBoundary, &start, &end), "Bloom");
 }
 

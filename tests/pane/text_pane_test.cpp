@@ -155,7 +155,7 @@ TEST_F(TextPaneTest, TenMegabytesShowAtOnceAndARewriteOutOfViewPaintsNothing) {
 
 TEST_F(TextPaneTest, NeverWrapsAndScrollsToTheEndOfTheWidestLine) {
     Lines lines = Numbered(100);
-    lines[70] = "Paths=" + std::string(300, 'W');  // among the longest: measured at once
+    lines[70] = "Shelf=" + std::string(300, 'W');  // among the longest: measured at once
     Show(lines);
     EXPECT_EQ(pane_.RowRect(1).top() - pane_.RowRect(0).top(), pane_.RowRect(0).height()) << "one row per line";
     const int rowsShown = pane_.VisibleRows();
@@ -223,7 +223,7 @@ QImage DrawnChunkByChunk(const TextPane& pane, const std::string& line, double l
 // Tabs widen to tab stops, which no sum of the characters' own advances knows: each chunk of a long line
 // with tabs must start where the one before it ends on screen, whichever part of the line is in view.
 TEST_F(TextPaneTest, ALongLineWithTabsIsPaintedChunkAfterChunk) {
-    std::string line = "Paths=";
+    std::string line = "Shelf=";
     for (int i = 0; line.size() < 3 * RowShaper::kChunk + 500; ++i) line += "\tPack" + std::to_string(i) + ".pak";
     Show({line});
     pane_.clearFocus();
@@ -284,7 +284,7 @@ TEST_F(TextPaneTest, TheScrollRangeEndsWhereTheLongestLineIsPaintedToEnd) {
 }
 
 TEST_F(TextPaneTest, TypingChangesNothing) {
-    Show({"[Engine]", "Bloom=True"});
+    Show({"[Visual]", "Bloom=True"});
     const std::string before = pane_.Lines().Text();
     pane_.setFocus();
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
@@ -297,7 +297,7 @@ TEST_F(TextPaneTest, TypingChangesNothing) {
 }
 
 TEST_F(TextPaneTest, SelectsByMouse) {
-    Show({"[Render.SystemSettings]", "QualityBloom=True", "Bloom=True ;note", "UseVsync=False"});
+    Show({"[Picture.QualityLevels]", "QualityBloom=True", "Bloom=True ;note", "UseVsync=False"});
     QWidget* view = pane_.viewport();
     // Drag from inside one line to inside another.
     QTest::mousePress(view, Qt::LeftButton, {}, At({1, 7}));
@@ -326,7 +326,7 @@ TEST_F(TextPaneTest, SelectsByMouse) {
 }
 
 TEST_F(TextPaneTest, SelectsByKeyboardAndCopies) {
-    Show({"[Engine]", "Bloom=True", "UseVsync=False"});
+    Show({"[Visual]", "Bloom=True", "UseVsync=False"});
     pane_.setFocus();
     QTest::keyClick(&pane_, Qt::Key_Down);
     QTest::keyClick(&pane_, Qt::Key_Right, Qt::ShiftModifier);
@@ -342,7 +342,7 @@ TEST_F(TextPaneTest, SelectsByKeyboardAndCopies) {
     EXPECT_EQ(pane_.Caret(), (TextPosition{2, 0}));
     QTest::keyClick(&pane_, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&pane_, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "[Engine]\nBloom=True\nUseVsync=False");
+    EXPECT_EQ(QApplication::clipboard()->text(), "[Visual]\nBloom=True\nUseVsync=False");
 }
 
 TEST_F(TextPaneTest, TheContextMenuCopiesAndSelectsAll) {
@@ -398,7 +398,7 @@ TEST_F(TextPaneTest, ThePrimarySelectionIsGivenUpWhenTheLinesUnderItChange) {
         {"a line added at the end", [](TStrings& lines) { lines.Add("Extra=1"); }, false},
     };
     for (const Change& change : changes) {
-        Show({"[SystemSettings]", "DetailMode=1", "Bloom=True", "UseVsync=True"});
+        Show({"[PictureOptions]", "DetailMode=1", "Bloom=True", "UseVsync=True"});
         QTest::mouseClick(pane_.viewport(), Qt::LeftButton, {}, At({1, 0}));
         QTest::keyClick(&pane_, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(&pane_, Qt::Key_End, Qt::ShiftModifier);

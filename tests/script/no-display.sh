@@ -34,7 +34,7 @@ expect() {  # STATUS OUT ERR: what the last run must have given
     fail "expected $1, '$2', '$3'; got $status, '$out', '$err'"
 }
 
-printf '[Engine.Engine]\r\nDetailMode=1\r\nBloom=True\r\nMaxAnisotropy=4\r\n' >"$ini"
+printf '[Window.Layout]\r\nDetailMode=1\r\nBloom=True\r\nMaxAnisotropy=4\r\n' >"$ini"
 original=$(od -c "$ini")
 
 run --get Bloom maxanisotropy UseVsync "$ini"
@@ -49,7 +49,7 @@ expect 2 '' "$program: UseVsync not found/defective!"
 [[ $(od -c "$ini") == "$original" && ! -e $work/app/Backup ]] || fail "a refused --set wrote something"
 run --set DetailMode=2 "$ini"
 expect 0 $'DetailMode=2\nBloom=TRUE' ''
-[[ $(cat "$ini") == $'[Engine.Engine]\r\nDetailMode=2\r\nBloom=TRUE\r\nMaxAnisotropy=4\r' ]] ||
+[[ $(cat "$ini") == $'[Window.Layout]\r\nDetailMode=2\r\nBloom=TRUE\r\nMaxAnisotropy=4\r' ]] ||
   fail "--set wrote $(od -c "$ini")"
 echo "--set refuses a greyed-out setting with 2 and writes nothing, and saves a good one with 0."
 

@@ -22,7 +22,7 @@ protected:
 
 // A refused word among good ones: nothing is written, not even a backup, and the answer names the word.
 TEST_F(ScriptCommandsTest, ARefusedWordAmongGoodOnesWritesNothing) {
-    const std::string text = "[Engine.Engine]\r\nDetailMode=1\r\nBloom=False\r\nFullscreen=true\r\n";
+    const std::string text = "[Window.Layout]\r\nDetailMode=1\r\nBloom=False\r\nFullscreen=true\r\n";
     const struct {
         std::string word;
         std::string named;
@@ -46,16 +46,16 @@ TEST_F(ScriptCommandsTest, ARefusedWordAmongGoodOnesWritesNothing) {
 }
 
 TEST_F(ScriptCommandsTest, SetSavesWithABackupAndAnswersEachLineThatChanged) {
-    const std::string text = "[Engine.Engine]\nDetailMode=1\nBloom=False\nFullscreen=true\nMaxAnisotropy=4\n";
+    const std::string text = "[Window.Layout]\nDetailMode=1\nBloom=False\nFullscreen=true\nMaxAnisotropy=4\n";
     WriteBytes(iniPath, text);
     const ScriptAnswer answer = SetSettings({"bloom=true", "MaxAnisotropy=16", "DetailMode=1"}, iniPath, platform);
     ASSERT_EQ(answer.exitCode, kDone) << answer.err;
     // Fullscreen's line is the reading's rewrite, as the window's; DetailMode stays where it was.
     EXPECT_EQ(answer.out, "Fullscreen=TRUE\nBloom=TRUE\nMaxAnisotropy=16\n");
     EXPECT_EQ(ReadBytes(iniPath),
-              "[Engine.Engine]\r\nDetailMode=1\r\nBloom=TRUE\r\nFullscreen=TRUE\r\nMaxAnisotropy=16\r\n");
+              "[Window.Layout]\r\nDetailMode=1\r\nBloom=TRUE\r\nFullscreen=TRUE\r\nMaxAnisotropy=16\r\n");
     EXPECT_EQ(ReadBytes(BackupDir() + kBackupName),
-              "[Engine.Engine]\r\nDetailMode=1\r\nBloom=False\r\nFullscreen=true\r\nMaxAnisotropy=4\r\n");
+              "[Window.Layout]\r\nDetailMode=1\r\nBloom=False\r\nFullscreen=true\r\nMaxAnisotropy=4\r\n");
     EXPECT_FALSE(std::filesystem::exists(OptionsPath())) << "a script remembers no folder";
 }
 
@@ -93,13 +93,13 @@ TEST_F(ScriptCommandsTest, AFileThatCannotBeReadGivesLoadsMessageAndExitCodeOne)
 
 TEST_F(ScriptCommandsTest, RestorePutsABackupsBytesBackAfterABackupOfTheFileAsItIs) {
     const std::string kept = root.Path() + "kept.ini";
-    WriteBytes(kept, "[Engine.Engine]\r\nBloom=True\r\n");
-    WriteBytes(iniPath, "[Engine.Engine]\nBloom=FALSE\n");
+    WriteBytes(kept, "[Window.Layout]\r\nBloom=True\r\n");
+    WriteBytes(iniPath, "[Window.Layout]\nBloom=FALSE\n");
     const ScriptAnswer answer = RestoreBackup(kept, iniPath, platform);
     ASSERT_EQ(answer.exitCode, kDone) << answer.err;
     // As it stands: no reading of the settings rewrites True.
-    EXPECT_EQ(ReadBytes(iniPath), "[Engine.Engine]\r\nBloom=True\r\n");
-    EXPECT_EQ(ReadBytes(BackupDir() + kBackupName), "[Engine.Engine]\r\nBloom=FALSE\r\n");
+    EXPECT_EQ(ReadBytes(iniPath), "[Window.Layout]\r\nBloom=True\r\n");
+    EXPECT_EQ(ReadBytes(BackupDir() + kBackupName), "[Window.Layout]\r\nBloom=FALSE\r\n");
 }
 
 TEST_F(ScriptCommandsTest, RestoreRefusesABackupThatIsNoTextFileAndWritesNothing) {

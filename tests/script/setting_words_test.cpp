@@ -16,7 +16,7 @@ TEST(SettingWords, EverySettingIsNamedByItsKeyOrItsNameInAnyLetterCase) {
         EXPECT_EQ(SettingOfWord(setting.name), i) << setting.name;
         EXPECT_EQ(SettingOfWord(shouted), i) << shouted;
     }
-    for (const char* other : {"", "Bloo", "Bloom ", " Bloom", "GameRenderDevice", "bDetailMode", "Bloom=TRUE"})
+    for (const char* other : {"", "Bloo", "Bloom ", " Bloom", "FramePainter", "bDetailMode", "Bloom=TRUE"})
         EXPECT_EQ(SettingOfWord(other), -1) << other;
 }
 

@@ -130,8 +130,8 @@ TEST_F(Reading, MessagesOfEveryReadingStandOneBelowTheOther) {
 }
 
 TEST_F(Reading, FirstReadingRewritesSwitchesStoredAsTrueOnly) {
-    Read({"[Engine]", "bloom=True", "UseVsync=false", "bSmoothFrameRate=tRUE", "DetailMode=01", "; Bloom=True"});
-    EXPECT_EQ(LinesOf(w.text), (Lines{"[Engine]", "Bloom=TRUE", "UseVsync=false", "bSmoothFrameRate=TRUE",
+    Read({"[Visual]", "bloom=True", "UseVsync=false", "bSmoothFrameRate=tRUE", "DetailMode=01", "; Bloom=True"});
+    EXPECT_EQ(LinesOf(w.text), (Lines{"[Visual]", "Bloom=TRUE", "UseVsync=false", "bSmoothFrameRate=TRUE",
                                      "DetailMode=01", "; Bloom=True"}));
     EXPECT_TRUE(w.CheckBox("Bloom").Checked());
     EXPECT_TRUE(w.Valid("Bloom"));
@@ -263,9 +263,9 @@ TEST_F(Writing, AScrollThatStaysRewritesInTheHandlersForm) {
 
 TEST_F(Writing, AFlagLeftTrueForAMissingKeyAddsTheLine) {
     Read({"Bloom=True"});
-    w.text.SetLines({"[Engine]"});
+    w.text.SetLines({"[Visual]"});
     w.CheckBox("Bloom").SetChecked(false);
-    EXPECT_EQ(LinesOf(w.text), (Lines{"[Engine]", "Bloom=FALSE"}));
+    EXPECT_EQ(LinesOf(w.text), (Lines{"[Visual]", "Bloom=FALSE"}));
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ std::string SixtyFourKiBIni() {
     std::string text = EngineIni();
     const std::string eol = "\r\n";
     for (int section = 0; text.size() + 200 < kIniSize; ++section) {
-        text += "[Core.Package" + std::to_string(section) + "]" + eol;
+        text += "[Paths.Bundle" + std::to_string(section) + "]" + eol;
         for (int entry = 0; entry < 6 && text.size() + 200 < kIniSize; ++entry)
-            text += "Paths=../Textures/Pack" + std::to_string(section) + "_" + std::to_string(entry) + "/*.utx" + eol;
+            text += "Shelf=../Pictures/Book" + std::to_string(section) + "_" + std::to_string(entry) + "/*.pic" + eol;
     }
     // A comment line fills the rest to the byte.
     text += ";" + std::string(kIniSize - text.size() - 3, '-') + eol;

@@ -6,7 +6,7 @@
 #include "settings/settings_table.h"
 
 std::string EngineIni(const std::vector<std::string>& leftOut, const std::string& eol) {
-    std::string text = "[Engine.Engine]" + eol;
+    std::string text = "[Window.Layout]" + eol;
     for (const SettingInfo& setting : kSettings) {
         const std::string key(setting.key);
         if (std::find(leftOut.begin(), leftOut.end(), key) != leftOut.end()) continue;

@@ -33,7 +33,7 @@ TEST_F(ControlsTest, TickingBloomBeforeAnyLoadChangesNoText) {
 }
 
 TEST_F(ControlsTest, FirstReadingOfBloomTrueRewritesThePaneLineAtOnce) {
-    Read({"[SystemSettings]", "Bloom=True"});
+    Read({"[PictureOptions]", "Bloom=True"});
     // No event processed since the reading: the pane shows the rewritten line already.
     EXPECT_EQ(LineOf("Bloom"), "Bloom=TRUE");
     EXPECT_EQ(PaneLine(1), "Bloom=TRUE");

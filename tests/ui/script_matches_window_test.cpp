@@ -116,7 +116,7 @@ std::string RandomIni(Draws& random) {
     const std::vector<std::string> levelValues = {"0",  "1",  "2",   "-1", "3",   "4",  "5",          "8",
                                                   "16", "17", "007", "$A", "0x2", "-0", "2147483647", "x", ""};
     const std::vector<std::string> ends = {"\r\n", "\n", "\r"};
-    std::vector<std::string> lines = {"[Engine.Engine]", "GameRenderDevice=D3DDrv.D3DRenderDevice", "[Other]"};
+    std::vector<std::string> lines = {"[Window.Layout]", "Painter=Plain.Brush", "[Other]"};
     for (const SettingInfo& setting : kSettings) {
         const std::vector<std::string>& values = setting.kind == SettingKind::Switch ? switchValues : levelValues;
         const int copies = static_cast<int>(random.Below(4)) - 1;  // -1 and 0: missing
@@ -189,7 +189,7 @@ std::vector<RangeEnd> RangeEnds() {
 // Two files in which every setting reads well: the one at the low ends (stored in the window's own letters),
 // the other in the middle or at the high ends, stored in other letters (which reading rewrites).
 std::vector<std::string> StartingFiles() {
-    std::string low = "[Engine.Engine]\r\n", high = "[Engine.Engine]\n";
+    std::string low = "[Window.Layout]\r\n", high = "[Window.Layout]\n";
     for (const SettingInfo& setting : kSettings) {
         const std::string key(setting.key);
         const bool isSwitch = setting.kind == SettingKind::Switch;

@@ -92,13 +92,13 @@ TEST_F(ShortcutsTest, CtrlSPressesSaveFromAnywhereInTheWindow) {
         SCOPED_TRACE(Name(place));
         // Each Save has a text of its own and a second of its own, so its file and its backup can be told apart.
         ++saves;
-        form_->DocumentLines().SetValues("ResX", std::to_string(saves));
+        form_->DocumentLines().SetValues("Wide", std::to_string(saves));
         platform_.now.second = saves;
         FocusOn(place);
         Press(Qt::Key_S, Qt::ControlModifier);
         TStringList saved;
         LoadFromFile(saved, NativePath(ini));
-        EXPECT_EQ(saved.Values("ResX"), std::to_string(saves));
+        EXPECT_EQ(saved.Values("Wide"), std::to_string(saves));
         EXPECT_EQ(Backups(), saves);
     }
     EXPECT_TRUE(boxes_.Boxes().empty());

@@ -70,11 +70,11 @@ TEST_F(StartStates, RememberedFolderWithoutTheFileOnlyMovesTheDialog) {
 
 TEST_F(StartStates, BothFoundLoadsAndReadsTheFile) {
     WriteOptions(programDir_ + "Options.ini", gameDir_ + "\r\nignored second line\r\n");
-    WriteBytes(gameDir_ + "UTEngine.ini", "[SystemSettings]\nBloom=True\nUseVsync=false\n");
+    WriteBytes(gameDir_ + "UTEngine.ini", "[PictureOptions]\nBloom=True\nUseVsync=false\n");
     TForm1& form = Start();
     EXPECT_EQ(form.IniFileName, gameDir_ + kSeparator + "UTEngine.ini") << "the remembered folder, a separator and the name";
     EXPECT_EQ(form.StatusPanel()->text(), PathText(gameDir_ + "UTEngine.ini"));
-    EXPECT_EQ(form.Memo1->toPlainText(), "[SystemSettings]\nBloom=TRUE\nUseVsync=false");
+    EXPECT_EQ(form.Memo1->toPlainText(), "[PictureOptions]\nBloom=TRUE\nUseVsync=false");
     EXPECT_TRUE(form.ckbx_Bloom->isChecked());
     EXPECT_TRUE(form.valid_Bloom);
     EXPECT_TRUE(form.btnSave->isEnabled());

@@ -66,7 +66,7 @@ void WindowTest::Activate() {
 }
 
 std::vector<std::string> GoodSettings() {
-    return {"[SystemSettings]",
+    return {"[PictureOptions]",
             "StaticDecals=True",
             "DynamicDecals=True",
             "DynamicLights=True",
@@ -95,5 +95,5 @@ std::vector<std::string> GoodSettings() {
             "ParticleLODBias=1",
             "ShadowFilterQualityBias=0",
             "MaxAnisotropy=0",
-            "ResX=1280"};
+            "Wide=1280"};
 }

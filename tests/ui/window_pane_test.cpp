@@ -55,9 +55,9 @@ TEST_F(WindowPaneTest, TheDocumentIsTheWindowsOwnAndMemo1ShowsIt) {
     EXPECT_EQ(&form_->Document(), &form_->DocumentLines());
     EXPECT_EQ(&form_->Memo1->Lines(), &form_->DocumentLines());
     EXPECT_NE(&form_->MessageLines(), &form_->DocumentLines());
-    form_->ShowDocument("/games/UTEngine.ini", ListOf({"[SystemSettings]", "Bloom=False"}), "shown");
+    form_->ShowDocument("/games/UTEngine.ini", ListOf({"[PictureOptions]", "Bloom=False"}), "shown");
     ASSERT_EQ(form_->Document().Count(), 2);
-    EXPECT_EQ(PaneLine(0), "[SystemSettings]");
+    EXPECT_EQ(PaneLine(0), "[PictureOptions]");
     const std::string read(form_->Document().Strings(1));
     EXPECT_EQ(PaneLine(1).toStdString(), read);
     ShowPageOf(form_->ckbx_Bloom);
@@ -89,8 +89,8 @@ TEST_F(WindowPaneTest, WhatMemo1CopiedStaysThroughARewriteAndALoad) {
     form_->ckbx_Bloom->click();
     ASSERT_NE(LineOf("Bloom"), bloom);
     expectCopied("Bloom unticked");
-    form_->ShowDocument("/games/UTEngine.ini", ListOf({"[SystemSettings]", "Bloom=False"}), "shown");
-    ASSERT_EQ(form_->Memo1->toPlainText(), "[SystemSettings]\nBloom=False");
+    form_->ShowDocument("/games/UTEngine.ini", ListOf({"[PictureOptions]", "Bloom=False"}), "shown");
+    ASSERT_EQ(form_->Memo1->toPlainText(), "[PictureOptions]\nBloom=False");
     expectCopied("another file loaded");
     QApplication::clipboard()->clear();
 }
@@ -98,7 +98,7 @@ TEST_F(WindowPaneTest, WhatMemo1CopiedStaysThroughARewriteAndALoad) {
 // Memo1 paints each row's letters where Qt's own layout puts them: the pane as painted is, pixel for pixel, the
 // same lines laid out by QTextLayout in the pane's font and drawn at the rows' places.
 TEST_F(WindowPaneTest, ItsRowsArePaintedAsQtLaysTheirTextOut) {
-    Read({"SavePath=..\\Save", "[SystemSettings]", "OnlyStreamInTextures=False", "ShadowFilterQualityBias=-1",
+    Read({"AlbumDir=..\\Pics", "[PictureOptions]", "OnlyStreamInTextures=False", "ShadowFilterQualityBias=-1",
           "Quality-Bloom (-1 to 1) C:\\Games\\Config\\UTEngine.ini"});
     form_->btnLoad->setFocus();  // no caret in the pane
     QApplication::processEvents();

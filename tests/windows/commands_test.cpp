@@ -8,9 +8,9 @@
 
 namespace {
 
-const std::string kOnDisk = "[Engine.Engine]\nBloom=True\nDetailMode=1";  // LF line ends, no final break
-const std::string kOnDiskAsLines = "[Engine.Engine]\r\nBloom=True\r\nDetailMode=1\r\n";
-const std::string kEdited = "[Engine.Engine]\r\nBloom=TRUE\r\nDetailMode=2\r\n";
+const std::string kOnDisk = "[Window.Layout]\nBloom=True\nDetailMode=1";  // LF line ends, no final break
+const std::string kOnDiskAsLines = "[Window.Layout]\r\nBloom=True\r\nDetailMode=1\r\n";
+const std::string kEdited = "[Window.Layout]\r\nBloom=TRUE\r\nDetailMode=2\r\n";
 const std::string kBackup = "UTEngine.ini.-14.03.2011 0,5-.ini";
 
 // The program remembers the game folder; its UTEngine.ini is loaded at start and edited.

@@ -51,11 +51,11 @@ fi
 # A made-up engine ini with LF line ends and no final one; UseVsync is missing, so the message pane has a line.
 # Switches stored as True are read and written back as TRUE, so the saved file shows the document was loaded.
 cat >"$game/UTEngine.ini" <<'INI'
-[Core.System]
-PurgeCacheDays=30
-SavePath=..\Save
+[Paths.Store]
+TidyAfterDays=30
+AlbumDir=..\Pics
 
-[SystemSettings]
+[PictureOptions]
 StaticDecals=True
 DynamicDecals=True
 OnlyStreamInTextures=False
@@ -84,7 +84,7 @@ ParticleLODBias=1
 ShadowFilterQualityBias=1
 MaxAnisotropy=4
 INI
-printf 'ResX=1280' >>"$game/UTEngine.ini"
+printf 'Wide=1280' >>"$game/UTEngine.ini"
 # The folder as Windows names it, in the ANSI code page, CR LF.
 printf '%s\\\r\n' "$game_windows" >"$folder/Options.ini"
 # Every line ended with CR LF; the document also has TRUE for each switch stored as True.

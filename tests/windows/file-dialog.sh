@@ -13,7 +13,7 @@ work=$(mktemp -d /tmp/prismvale-dialog.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/Prismvale" "$work/Game/Config"
 cp "$exe" "$work/Prismvale/prismvale.exe"
-printf '[SystemSettings]\r\nBloom=True\r\n' >"$work/Game/Config/UTEngine.ini"
+printf '[PictureOptions]\r\nBloom=True\r\n' >"$work/Game/Config/UTEngine.ini"
 
 unset WINEQT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -s "$work" <<'SCREEN'

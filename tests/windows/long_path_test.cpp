@@ -73,7 +73,7 @@ TEST_F(LongPathCommands, LoadAndSaveAFileAtA300CharacterPath) {
     }
     const std::string file = folder + "UTEngine.ini";
     ASSERT_GE(file.size(), 300u);
-    WriteBytes(file, "[Engine.Engine]\r\nDetailMode=1\r\n");
+    WriteBytes(file, "[Window.Layout]\r\nDetailMode=1\r\n");
     LoadAtStart(window, platform);  // nothing remembered yet: an empty window
     window.choices = {file};
     LoadCommand(window, platform);
@@ -81,7 +81,7 @@ TEST_F(LongPathCommands, LoadAndSaveAFileAtA300CharacterPath) {
     EXPECT_EQ(ReadBytes(OptionsPath()), folder + "\r\n");
     window.document.SetValues("DetailMode", "2");
     SaveCommand(window, platform);
-    EXPECT_EQ(ReadBytes(file), "[Engine.Engine]\r\nDetailMode=2\r\n");
+    EXPECT_EQ(ReadBytes(file), "[Window.Layout]\r\nDetailMode=2\r\n");
     EXPECT_EQ(LongFolderEntries(folder), std::vector<std::string>{"UTEngine.ini"});
     EXPECT_EQ(FolderEntries(BackupDir()).size(), 1u);
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::string kOld = "[Engine]\r\nBloom=True\r\n";
-const std::string kNew = "[Engine]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
+const std::string kOld = "[Visual]\r\nBloom=True\r\n";
+const std::string kNew = "[Visual]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
 
 // The bytes a read gives, or the message it raises.
 std::string ReadResult(const std::string& path) {

@@ -47,7 +47,7 @@ to_files() {
   done
 }
 
-printf '[Engine.Engine]\r\nDetailMode=1\r\nBloom=True\r\nMaxAnisotropy=4\r\n' >UTEngine.ini
+printf '[Window.Layout]\r\nDetailMode=1\r\nBloom=True\r\nMaxAnisotropy=4\r\n' >UTEngine.ini
 cp UTEngine.ini original.ini
 
 # A file takes the text as a Windows program writes it: CR LF line ends.
@@ -62,7 +62,7 @@ cmp -s err.txt <(printf "prismvale.exe: 'Bloom=maybe': Bloom takes TRUE or FALSE
 to_files "prismvale.exe --set DetailMode=2 UTEngine.ini > out.txt 2> err.txt"
 [[ $status == 0 && ! -s err.txt ]] || fail "--set to files ended with $status: $(cat err.txt)"
 cmp -s out.txt <(printf 'DetailMode=2\r\nBloom=TRUE\r\n') || fail "--set wrote to its file: $(od -c out.txt)"
-cmp -s UTEngine.ini <(printf '[Engine.Engine]\r\nDetailMode=2\r\nBloom=TRUE\r\nMaxAnisotropy=4\r\n') ||
+cmp -s UTEngine.ini <(printf '[Window.Layout]\r\nDetailMode=2\r\nBloom=TRUE\r\nMaxAnisotropy=4\r\n') ||
   fail "--set wrote $(od -c UTEngine.ini)"
 cmp -s Backup/UTEngine.ini.-* original.ini || fail "--set's backup is not the file as it was"
 to_files "prismvale.exe --backups UTEngine.ini > out.txt"

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kHeldBytes = "[Engine.Engine]\r\nBloom=True\r\n";
+const std::string kHeldBytes = "[Window.Layout]\r\nBloom=True\r\n";
 
 class ShareModes : public FileCommandsTest {
 protected:

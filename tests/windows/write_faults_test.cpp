@@ -10,8 +10,8 @@
 
 namespace {
 
-const std::string kOld = "[Engine]\r\nBloom=True\r\n";
-const std::string kNew = "[Engine]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
+const std::string kOld = "[Visual]\r\nBloom=True\r\n";
+const std::string kNew = "[Visual]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
 
 // The system's calls, with every write after the first `room` bytes failing as a full disk does; the write
 // that puts old bytes back in place is allowed once the failure happened.

@@ -66,7 +66,7 @@ protected:
         for (const std::string& parent : ParentsToTry()) {
             folder.emplace(parent);
             path = folder->Path() + "UTEngine.ini";
-            WriteBytes(path, "[Engine]\r\nBloom=True\r\n");
+            WriteBytes(path, "[Visual]\r\nBloom=True\r\n");
             const std::string why = GiveAttributes(path);
             if (why.empty()) return;
             whyNot += folder->Path() + ": " + why + "; ";
@@ -83,8 +83,8 @@ TEST_F(FileWithAttributes, AReplacementKeepsTheExtendedAttributesAndTheAccessCon
     ASSERT_EQ(before.count("user.prismvale.note"), 1u);
     ASSERT_EQ(before.count("system.posix_acl_access"), 1u);
     const struct stat old = StatOf(path);
-    WriteFileSafely(path, "[Engine]\r\nBloom=FALSE\r\n");
-    EXPECT_EQ(ReadBytes(path), "[Engine]\r\nBloom=FALSE\r\n");
+    WriteFileSafely(path, "[Visual]\r\nBloom=FALSE\r\n");
+    EXPECT_EQ(ReadBytes(path), "[Visual]\r\nBloom=FALSE\r\n");
     EXPECT_NE(StatOf(path).st_ino, old.st_ino) << "the file was to be replaced, not written in place";
     EXPECT_EQ(StatOf(path).st_mode, old.st_mode);
     EXPECT_EQ(AttributesOf(path), before);
@@ -94,7 +94,7 @@ TEST_F(FileWithAttributes, AReplacementKeepsTheExtendedAttributesAndTheAccessCon
 // bits that the list sets; the file's other attributes are not its access and stay behind.
 TEST_F(FileWithAttributes, ACopyTakesTheAccessControlListOfTheFileItCopies) {
     const std::string copy = folder->Path() + "copy.ini";
-    ASSERT_TRUE(WriteNewFile(copy, "[Engine]\r\nBloom=True\r\n", path));
+    ASSERT_TRUE(WriteNewFile(copy, "[Visual]\r\nBloom=True\r\n", path));
     const Attributes copied = AttributesOf(copy);
     ASSERT_EQ(copied.count("system.posix_acl_access"), 1u);
     EXPECT_EQ(copied.at("system.posix_acl_access"), AttributesOf(path).at("system.posix_acl_access"));
@@ -104,7 +104,7 @@ TEST_F(FileWithAttributes, ACopyTakesTheAccessControlListOfTheFileItCopies) {
 
 // A file of mode 0640 with no access control list, whatever its folder's default list would give it.
 void MakeFileWithoutList(const std::string& path) {
-    WriteBytes(path, "[Engine]\r\nBloom=True\r\n");
+    WriteBytes(path, "[Visual]\r\nBloom=True\r\n");
     ASSERT_TRUE(removexattr(path.c_str(), kAccessList) == 0 || errno == ENODATA) << path;
     ASSERT_EQ(chmod(path.c_str(), 0640), 0) << path;
 }
@@ -155,8 +155,8 @@ TEST_F(FolderWithDefaultList, AWrittenFileKeepsItsOwnAccessOnEveryRoute) {
         const Attributes before = AttributesOf(path);
         ASSERT_EQ(before.count(kAccessList), 0u) << route.what;
         FaultyIo io(route.faults);
-        WriteFileSafely(path, "[Engine]\r\nBloom=FALSE\r\n", io);
-        EXPECT_EQ(ReadBytes(path), "[Engine]\r\nBloom=FALSE\r\n") << route.what;
+        WriteFileSafely(path, "[Visual]\r\nBloom=FALSE\r\n", io);
+        EXPECT_EQ(ReadBytes(path), "[Visual]\r\nBloom=FALSE\r\n") << route.what;
         EXPECT_EQ(AttributesOf(path), before) << route.what;
         EXPECT_EQ(AccessBits(path), "640") << route.what;
     }
@@ -178,7 +178,7 @@ TEST_F(FolderWithDefaultList, ACopyOfAFileWithoutAListHasNone) {
     for (const auto& route : routes) {
         const std::string copy = folder->Path() + "copy" + std::to_string(++index) + ".ini";
         FaultyIo io(route.faults);
-        ASSERT_TRUE(WriteNewFile(copy, "[Engine]\r\nBloom=True\r\n", source, io)) << route.what;
+        ASSERT_TRUE(WriteNewFile(copy, "[Visual]\r\nBloom=True\r\n", source, io)) << route.what;
         EXPECT_EQ(AttributesOf(copy).count(kAccessList), 0u) << route.what;
         EXPECT_EQ(AccessBits(copy), "640") << route.what;
     }

@@ -16,8 +16,8 @@
 
 namespace {
 
-const std::string kOld = "[Engine]\r\nBloom=True\r\n";
-const std::string kNew = "[Engine]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
+const std::string kOld = "[Visual]\r\nBloom=True\r\n";
+const std::string kNew = "[Visual]\r\nBloom=FALSE\r\nDetailMode=2\r\n";
 
 class SafeWrite : public ::testing::Test {
 protected:
@@ -139,7 +139,7 @@ TEST_F(SafeWrite, AFailedRenameFallsBackToWritingInPlace) {
 }
 
 // The old text with LF alone after each line: a file that is put back must come back as it was, not as lines.
-const std::string kOldLf = "[Engine]\nBloom=True\n";
+const std::string kOldLf = "[Visual]\nBloom=True\n";
 
 TEST_F(SafeWrite, AnInPlaceWriteThatStopsPutsTheOldBytesBack) {
     const struct {
