@@ -33,17 +33,18 @@ fail() {
 }
 
 # first_paint -k: "first_paint_ms mapped_ms VmHWM_kB VmRSS_kB window pid dark samples", the program left running.
-read -r _ _ _ _ window pid _ < <("$yardsticks/first_paint" -k -- "$work/prismvale")
+read -r _ _ _ _ window pid _ < <("$yardsticks/first_paint" -k -- "$work/prismvale") || true
 [[ $pid =~ ^[1-9][0-9]*$ ]] || fail "the program showed no window"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 # The Effects page is the last: Ctrl+PageUp turns to it from the first. Bloom's box is at (8, 56) on the page, the
 # page 16 pixels down in the window below its tab bar; Save at (120, 456), 75 by 25 (pixels at 96 dpi).
-xdotool key --window "$window" ctrl+Prior
+xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+Prior
 tabs_height=${PRISMVALE_REFEREE_TAB_BAR:-24}
 read -r ms added before < <("$yardsticks/click_and_wait" "$window" "$pid" "$work/game" UTEngine.ini \
-  $((8 + 1 + 8 + 7)) $((16 + tabs_height + 56 + 8)) $((120 + 37)) $((456 + 12)))
+  $((8 + 1 + 8 + 7)) $((16 + tabs_height + 56 + 8)) $((120 + 37)) $((456 + 12))) || true
+[[ -n ${ms:-} ]] || fail "click_and_wait timed nothing"
 [[ $ms != -1 ]] || fail "the file was not saved within a minute of the click"
 cmp -s "$work/game/UTEngine.ini" "$expected" || fail "the saved file differs from the expected bytes"
 backups=("$work"/Backup/*)
-((${#backups[@]} == 1)) && cmp -s "${backups[0]}" "$file" || fail "the backup is not the file as it was"
+if ((${#backups[@]} != 1)) || ! cmp -s "${backups[0]}" "$file"; then fail "the backup is not the file as it was"; fi
 echo "$ms $added $before"

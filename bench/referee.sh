@@ -9,10 +9,11 @@
 #   bench/referee.sh BUILD WORK ROUNDS
 #
 # BUILD is the Release build holding prismvale (its compiler flags build the empty window too); WORK holds the
-# generated files (NAME.ini, NAME.expected). The rounds' raw output stays in WORK/referee-*.json.
+# generated files (NAME.ini, NAME.expected; 10MB, 100MB and 5Mempty, which has no NAME.expected). The rounds' raw output stays in WORK/referee-*.json.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/.." && pwd)
 build=$1 work=$2 rounds=$3
 sources=$root/../shared/yardsticks
 say() { echo "referee: $*" >&2; }
@@ -32,8 +33,9 @@ if ! CXXFLAGS=$flags bash "$sources/build" "$yardsticks" >"$build/referee-build.
 fi
 
 # The display: an Xvfb with no window manager, as first_paint needs.
+# shellcheck disable=SC2034  # virtual-display.sh leaves a picture of a failure there
 screenshot=$work/referee-failure.png
-source "$root/packaging/tests/virtual-display.sh"
+source "$here/../packaging/tests/virtual-display.sh"
 need_display_tools Xvfb xdotool
 trap stop_virtual_display EXIT
 start_virtual_display 1280x1024
@@ -58,7 +60,9 @@ python3 "$sources/paired_rounds.py" "$work/referee-start" "$rounds" \
   "none=$paint $(start_folder none)" \
   "10MB=$paint $(start_folder 10MB)" \
   "100MB=$paint $(start_folder 100MB)" \
-  "read100MB=$yardsticks/first_paint -e -- $yardsticks/plain_read $work/100MB.ini" >"$work/referee-start.txt"
+  "5Mempty=$paint $(start_folder 5Mempty)" \
+  "read100MB=$yardsticks/first_paint -e -- $yardsticks/plain_read $work/100MB.ini" \
+  "read5Mempty=$yardsticks/first_paint -e -- $yardsticks/plain_read $work/5Mempty.ini" >"$work/referee-start.txt"
 
 save_rounds=$(((rounds + 1) / 2))
 say "Save through the window beside plain_save, paired, $save_rounds rounds"
@@ -77,7 +81,8 @@ printf '%-42s %24s %24s %24s   %-24s %s\n' "Judged from outside (ms, ratio)" "ou
 python3 "$root/bench/referee_ratios.py" "$work/referee-start.json" \
   "  start, no file / empty window|none|empty|1.35" \
   "  start, 10 MB / empty window|10MB|empty|2" \
-  "  start, 100 MB / (plain read + empty)|100MB|read100MB+empty|2"
+  "  start, 100 MB / (plain read + empty)|100MB|read100MB+empty|2" \
+  "  start, 5M empty lines / (read + empty)|5Mempty|read5Mempty+empty|3"
 python3 "$root/bench/referee_ratios.py" "$work/referee-save.json" \
   "  Save with backup, 10 MB / plain_save|save10MB|plain10MB|1.3" \
   "  Save with backup, 100 MB / plain_save|save100MB|plain100MB|1.3"
