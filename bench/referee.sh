@@ -6,15 +6,17 @@
 # plain_save; every pair taken within one round (paired_rounds.py). Prints the rows; where the project has no
 # ../shared (a user's clone), says so and prints none.
 #
-#   bench/referee.sh BUILD WORK ROUNDS
+#   bench/referee.sh BUILD WORK ROUNDS [WINDOWS_BUILD]
 #
 # BUILD is the Release build holding prismvale (its compiler flags build the empty window too); WORK holds the
-# generated files (NAME.ini, NAME.expected; 10MB, 100MB and 5Mempty, which has no NAME.expected). The rounds' raw output stays in WORK/referee-*.json.
+# generated files (NAME.ini, NAME.expected; 10MB, 100MB and 5Mempty, which has no NAME.expected). WINDOWS_BUILD, where
+# given, holds the Windows Release build of prismvale.exe and the yardstick's empty window (bench/windows), timed under
+# Wine (bench/referee-wine.sh). The rounds' raw output stays in WORK/referee-*.json.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/.." && pwd)
-build=$1 work=$2 rounds=$3
+build=$1 work=$2 rounds=$3 windows_build=${4:-}
 sources=$root/../shared/yardsticks
 say() { echo "referee: $*" >&2; }
 
@@ -86,3 +88,10 @@ python3 "$root/bench/referee_ratios.py" "$work/referee-start.json" \
 python3 "$root/bench/referee_ratios.py" "$work/referee-save.json" \
   "  Save with backup, 10 MB / plain_save|save10MB|plain10MB|1.3" \
   "  Save with backup, 100 MB / plain_save|save100MB|plain100MB|1.3"
+
+if [[ -n $windows_build ]]; then
+  say "the start under Wine to the first paint, paired, $rounds rounds"
+  bash "$here/referee-wine.sh" "$windows_build" "$yardsticks" "$sources" "$rounds" "$work/referee-wine"
+  python3 "$root/bench/referee_ratios.py" "$work/referee-wine.json" \
+    "  start under Wine, no file / empty window|wine-none|wine-empty|1.15"
+fi

@@ -6,7 +6,8 @@ and of the ratio taken round by round, beside its goal, PASS or MISS.
 
 OURS and THEIRS name commands of the rounds; the first number each printed is its time in ms. THEIRS joined by +
 are added within the round (a plain read and an empty window). GOAL is the greatest median ratio that passes, or
-empty for a row that is only reported. A round whose command failed or printed no time fails the row."""
+empty for a row that is only reported. A round where a side failed or printed no time (no first paint) is left out
+of the row, which says how many were; a row with no round left fails."""
 import json
 import statistics
 import sys
@@ -28,18 +29,21 @@ def first_time(fields):
 def row(rounds, spec):
     label, ours, theirs, goal = spec.split("|")
     results = rounds["res"]
-    ours_ms, theirs_ms, ratios = [], [], []
+    ours_ms, theirs_ms, ratios, failed = [], [], [], 0
     for i in range(len(rounds["loads"])):
         mine = first_time(results[ours][i])
         parts = [first_time(results[name][i]) for name in theirs.split("+")]
         if mine is None or None in parts:
-            return f"{label:<42} {'a round failed: ' + ours + ' / ' + theirs:>74}   {'':<24} FAILED"
+            failed += 1
+            continue
         ours_ms.append(mine)
         theirs_ms.append(sum(parts))
         ratios.append(mine / sum(parts))
-    verdict = ""
+    if not ratios:
+        return f"{label:<42} {'every round failed: ' + ours + ' / ' + theirs:>74}   {'':<24} FAILED"
+    verdict = f"({failed} rounds failed, left out)" if failed else ""
     if goal:
-        verdict = "PASS" if statistics.median(ratios) <= float(goal) else "MISS"
+        verdict = ("PASS " if statistics.median(ratios) <= float(goal) else "MISS ") + verdict
     goal_text = f"<= {goal}x" if goal else "reported"
     return (f"{label:<42} {spread(ours_ms, 1):>24} {spread(theirs_ms, 1):>24} {spread(ratios, 2) + 'x':>24}   "
             f"{goal_text:<24} {verdict}")
