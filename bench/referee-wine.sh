@@ -13,7 +13,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "$1" && pwd)
-yardsticks=$2 sources=$3 rounds=$4 output=$5
+yardsticks=$(cd "$2" && pwd) sources=$3 rounds=$4 output=$5
 work=$(mktemp -d "${TMPDIR:-/tmp}/prismvale-referee-wine.XXXXXX")
 
 # The program from a folder of its own with no Options.ini and no UTEngine.ini: the start with no file.

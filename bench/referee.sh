@@ -16,7 +16,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/.." && pwd)
-build=$1 work=$2 rounds=$3 windows_build=${4:-}
+build=$(cd "$1" && pwd) work=$2 rounds=$3 windows_build=${4:-}
 sources=$root/../shared/yardsticks
 say() { echo "referee: $*" >&2; }
 
