@@ -20,7 +20,7 @@ build=$(cd "$1" && pwd) work=$2 rounds=$3 windows_build=${4:-}
 sources=$root/../shared/yardsticks
 say() { echo "referee: $*" >&2; }
 
-if [[ ! -x $sources/build ]]; then
+if [[ ! -f $sources/build ]]; then
   echo "  (no ../shared/yardsticks beside the project: the rows judged from outside are skipped)"
   exit 0
 fi
