@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "ui/shell/display_check.h"
 
@@ -59,10 +61,15 @@ constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
 
+// Read as PNG by name: a reader left to find the format itself loads every image format plugin installed (GIF,
+// JPEG and more, with their libraries) to ask each whether it reads PNG, before the first paint.
 void UseProgramIcon() {
     QIcon icon;
-    for (const int size : kWindowIconSizes)
-        icon.addFile(QStringLiteral(":/icons/prismvale-%1.png").arg(size), QSize(size, size));
+    for (const int size : kWindowIconSizes) {
+        QImageReader reader(QStringLiteral(":/icons/prismvale-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QGuiApplication::setWindowIcon(icon);
 }
 
