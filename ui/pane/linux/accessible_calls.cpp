@@ -12,21 +12,21 @@ struct Method {
 template <std::size_t N>
 using Methods = std::array<Method, N>;
 
-constexpr Methods<15> kAccessible{{{u"GetRole", u""}, {u"GetName", u""}, {u"GetRoleName", u""},
+constexpr Methods<15> kAccessibleCalls{{{u"GetRole", u""}, {u"GetName", u""}, {u"GetRoleName", u""},
                                    {u"GetLocalizedRoleName", u""}, {u"GetChildCount", u""},
                                    {u"GetIndexInParent", u""}, {u"GetParent", u""}, {u"GetChildAtIndex", u"i"},
                                    {u"GetInterfaces", u""}, {u"GetState", u""}, {u"GetAttributes", u""},
                                    {u"GetRelationSet", u""}, {u"GetApplication", u""}, {u"GetChildren", u""},
                                    {u"GetDescription", u""}}};
-constexpr Methods<5> kApplication{{{u"GetLocale", u"u"}, {u"GetApplicationBusAddress", u""},
+constexpr Methods<5> kApplicationCalls{{{u"GetLocale", u"u"}, {u"GetApplicationBusAddress", u""},
                                    {u"GetToolkitName", u""}, {u"GetVersion", u""}, {u"GetId", u""}}};
-constexpr Methods<12> kComponent{{{u"Contains", u"iiu"}, {u"GetAccessibleAtPoint", u"iiu"}, {u"GetExtents", u"u"},
+constexpr Methods<12> kComponentCalls{{{u"Contains", u"iiu"}, {u"GetAccessibleAtPoint", u"iiu"}, {u"GetExtents", u"u"},
                                   {u"GetPosition", u"u"}, {u"GetSize", u""}, {u"GetLayer", u""},
                                   {u"GetMDIZOrder", u""}, {u"GrabFocus", u""}, {u"GetAlpha", u""},
                                   {u"SetExtents", u"iiiiu"}, {u"SetPosition", u"iiu"}, {u"SetSize", u"ii"}}};
-constexpr Methods<6> kAction{{{u"GetNActions", u""}, {u"GetDescription", u"i"}, {u"GetName", u"i"},
+constexpr Methods<6> kActionCalls{{{u"GetNActions", u""}, {u"GetDescription", u"i"}, {u"GetName", u"i"},
                               {u"GetKeyBinding", u"i"}, {u"GetActions", u""}, {u"DoAction", u"i"}}};
-constexpr Methods<22> kText{{{u"GetCaretOffset", u""}, {u"GetCharacterCount", u""}, {u"AddSelection", u"ii"},
+constexpr Methods<22> kTextCalls{{{u"GetCaretOffset", u""}, {u"GetCharacterCount", u""}, {u"AddSelection", u"ii"},
                              {u"GetAttributeRun", u"ib"}, {u"GetAttributeValue", u"is"}, {u"GetAttributes", u"i"},
                              {u"GetBoundedRanges", u"iiiiuuu"}, {u"GetCharacterAtOffset", u"i"},
                              {u"GetCharacterExtents", u"iu"}, {u"GetDefaultAttributeSet", u""},
@@ -35,12 +35,12 @@ constexpr Methods<22> kText{{{u"GetCaretOffset", u""}, {u"GetCharacterCount", u"
                              {u"GetTextAfterOffset", u"iu"}, {u"GetTextAtOffset", u"iu"},
                              {u"GetTextBeforeOffset", u"iu"}, {u"RemoveSelection", u"i"}, {u"SetCaretOffset", u"i"},
                              {u"SetSelection", u"iii"}}};
-constexpr Methods<6> kEditableText{{{u"SetTextContents", u"s"}, {u"InsertText", u"isi"}, {u"CopyText", u"ii"},
+constexpr Methods<6> kEditableTextCalls{{{u"SetTextContents", u"s"}, {u"InsertText", u"isi"}, {u"CopyText", u"ii"},
                                     {u"CutText", u"ii"}, {u"DeleteText", u"ii"}, {u"PasteText", u"i"}}};
 // The value is set through the properties interface alone: Qt's handler reads it where that call has it.
-constexpr Methods<4> kValue{{{u"GetCurrentValue", u""}, {u"GetMaximumValue", u""}, {u"GetMinimumIncrement", u""},
+constexpr Methods<4> kValueCalls{{{u"GetCurrentValue", u""}, {u"GetMaximumValue", u""}, {u"GetMinimumIncrement", u""},
                              {u"GetMinimumValue", u""}}};
-constexpr Methods<26> kTable{{{u"GetNRows", u""}, {u"GetNColumns", u""}, {u"GetCaption", u""}, {u"GetSummary", u""},
+constexpr Methods<26> kTableCalls{{{u"GetNRows", u""}, {u"GetNColumns", u""}, {u"GetCaption", u""}, {u"GetSummary", u""},
                               {u"GetNSelectedRows", u""}, {u"GetNSelectedColumns", u""},
                               {u"GetAccessibleAt", u"ii"}, {u"GetIndexAt", u"ii"}, {u"GetRowAtIndex", u"i"},
                               {u"GetColumnAtIndex", u"i"}, {u"GetRowDescription", u"i"},
@@ -57,7 +57,7 @@ struct Properties {
     std::array<QStringView, 6> read;
     std::array<QStringView, 1> set;
 };
-constexpr std::array<Properties, 8> kProperties{{
+constexpr std::array<Properties, 8> kPropertyCalls{{
     {u"org.a11y.atspi.Accessible", {u"Name", u"Description", u"Parent", u"ChildCount"}, {}},
     {u"org.a11y.atspi.Application", {u"ToolkitName", u"Version", u"Id"}, {u"Id"}},
     {u"org.a11y.atspi.Component", {}, {}},
@@ -88,25 +88,25 @@ bool Holds(const std::array<QStringView, N>& names, QStringView name) {
 
 bool IsAccessibleInterface(QStringView interface) {
     if (interface == kPropertiesInterface) return true;
-    for (const Properties& properties : kProperties)
+    for (const Properties& properties : kPropertyCalls)
         if (properties.interface == interface) return true;
     return false;
 }
 
 std::optional<QString> ArgumentTypes(QStringView interface, QStringView method) {
-    if (interface == u"org.a11y.atspi.Accessible") return TypesIn(kAccessible, method);
-    if (interface == u"org.a11y.atspi.Application") return TypesIn(kApplication, method);
-    if (interface == u"org.a11y.atspi.Component") return TypesIn(kComponent, method);
-    if (interface == u"org.a11y.atspi.Action") return TypesIn(kAction, method);
-    if (interface == u"org.a11y.atspi.Text") return TypesIn(kText, method);
-    if (interface == u"org.a11y.atspi.EditableText") return TypesIn(kEditableText, method);
-    if (interface == u"org.a11y.atspi.Value") return TypesIn(kValue, method);
-    if (interface == u"org.a11y.atspi.Table") return TypesIn(kTable, method);
+    if (interface == u"org.a11y.atspi.Accessible") return TypesIn(kAccessibleCalls, method);
+    if (interface == u"org.a11y.atspi.Application") return TypesIn(kApplicationCalls, method);
+    if (interface == u"org.a11y.atspi.Component") return TypesIn(kComponentCalls, method);
+    if (interface == u"org.a11y.atspi.Action") return TypesIn(kActionCalls, method);
+    if (interface == u"org.a11y.atspi.Text") return TypesIn(kTextCalls, method);
+    if (interface == u"org.a11y.atspi.EditableText") return TypesIn(kEditableTextCalls, method);
+    if (interface == u"org.a11y.atspi.Value") return TypesIn(kValueCalls, method);
+    if (interface == u"org.a11y.atspi.Table") return TypesIn(kTableCalls, method);
     return std::nullopt;
 }
 
 std::optional<QString> PropertyArgumentTypes(QStringView method, QStringView interface, QStringView property) {
-    for (const Properties& properties : kProperties) {
+    for (const Properties& properties : kPropertyCalls) {
         if (properties.interface != interface) continue;
         if (method == u"Get" && Holds(properties.read, property)) return QStringLiteral("ss");
         if (method == u"Set" && Holds(properties.set, property)) return QStringLiteral("ssv");
