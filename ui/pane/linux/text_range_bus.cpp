@@ -170,15 +170,17 @@ public:
     }
 };
 
+// The watch lives as long as the program: Qt keeps a pointer to it and never gives it back. It is held here, and
+// read before it is made, so that the leak checker finds it reachable.
+BusWatch* busWatch = nullptr;
+
 }  // namespace
 
 void GuardAccessibilityBus() {
-    static BusWatch* const watch = [] {
-        auto* created = new BusWatch;
-        QAccessible::installActivationObserver(created);
-        return created;
-    }();
-    (void)watch;
+    if (!busWatch) {
+        busWatch = new BusWatch;
+        QAccessible::installActivationObserver(busWatch);
+    }
     if (QAccessible::isActive()) PutGuardFirstSoon();
 }
 
