@@ -11,27 +11,8 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../packaging/tests/virtual-display.sh"
-need_display_tools Xvfb xdotool
-# The bindings are Debian's, built for Debian's own Python, whatever python3 comes first on the PATH.
-python=/usr/bin/python3
-if ! command -v dbus-run-session >/dev/null; then
-  echo "SKIPPED: dbus-run-session is missing (Debian package dbus-daemon)"
-  exit 77
-fi
-if [[ ! -x /usr/libexec/at-spi-bus-launcher ]]; then
-  echo "SKIPPED: the accessibility bus is missing (Debian package at-spi2-core)"
-  exit 77
-fi
-if ! "$python" -c 'from gi.repository import Gio' 2>/dev/null; then
-  echo "SKIPPED: $python cannot import Gio (Debian package python3-gi)"
-  exit 77
-fi
-
-# Everything below runs on a session bus of its own, which ends with it, and with a runtime folder of its own,
-# where the accessibility bus keeps its socket: tests that run side by side each have their own.
-if [[ -z ${PRISMVALE_PRIVATE_BUS:-} ]]; then
-  exec env PRISMVALE_PRIVATE_BUS=1 XDG_RUNTIME_DIR="$(mktemp -d)" dbus-run-session -- "$0" "$@"
-fi
+source "$here/accessibility-session.sh"
+enter_accessibility_session "from gi.repository import Gio" python3-gi "$0" "$@"
 
 work=$(mktemp -d)
 screenshot=$work/failure.png
