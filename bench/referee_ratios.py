@@ -26,8 +26,8 @@ def first_time(fields):
     return value if value >= 0 else None
 
 
-def row(rounds, spec):
-    label, ours, theirs, goal = spec.split("|")
+def row(rounds, description):
+    label, ours, theirs, goal = description.split("|")
     results = rounds["res"]
     ours_ms, theirs_ms, ratios, failed = [], [], [], 0
     for i in range(len(rounds["loads"])):
@@ -53,8 +53,8 @@ def main():
     with open(sys.argv[1], "rb") as source:
         rounds = json.load(source)
     loads = rounds["loads"]
-    for spec in sys.argv[2:]:
-        print(row(rounds, spec))
+    for description in sys.argv[2:]:
+        print(row(rounds, description))
     print(f"  ({len(loads)} rounds; load average after each: {' '.join(loads)})")
 
 
