@@ -59,11 +59,14 @@ stop_virtual_display() {
 # again at that moment (a test's second file) found no display.
 start_virtual_display() {
   local size=$1
+  # The file goes first: a second display of the same check would otherwise read the first one's number before
+  # the new server's shell has emptied the file, and then an empty file.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  local _
-  for _ in $(seq 300); do
-    [[ -s $work/display ]] && break
+  # As long as the server lives, up to two minutes: on a machine loaded twice over it took more than thirty seconds.
+  local until=$((SECONDS + 120))
+  while [[ ! -s $work/display ]] && ((SECONDS < until)); do
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     sleep 0.1
   done
