@@ -177,13 +177,14 @@ TEST_F(OpenDialogTest, TheCompletionListClosesWithTheDialog) {
             // it reads in the background.
             const auto* files = dialog->findChild<QFileSystemModel*>();
             if (!files || files->rowCount(files->index(folder_.path())) < 1) return;
-            if (!list) {
+            // The list comes up as the name is typed, once the completer has the folder's names; when it did not
+            // (the folder was read again in between, on a loaded machine), the user types the name again.
+            if (!list || !list->isVisible()) {
                 edit->clear();
                 QTest::keyClicks(edit, QStringLiteral("UTE"));
                 list = edit->completer() ? edit->completer()->popup() : nullptr;
                 return;
             }
-            if (!list->isVisible()) return;
             poll.stop();
             listShown = true;
             if (accept) {
