@@ -177,14 +177,17 @@ TEST_F(OpenDialogTest, TheCompletionListClosesWithTheDialog) {
             // it reads in the background.
             const auto* files = dialog->findChild<QFileSystemModel*>();
             if (!files || files->rowCount(files->index(folder_.path())) < 1) return;
-            // The list comes up as the name is typed, once the completer has the folder's names; when it did not
-            // (the folder was read again in between, on a loaded machine), the user types the name again.
-            if (!list || !list->isVisible()) {
+            // A user types where the caret is: typed into a name field without focus, Qt's dialog keeps the
+            // entries the earlier letters selected in its list (the folder itself among them), and Open then
+            // goes into that folder instead of opening the file.
+            if (!list) {
+                if (!edit->hasFocus()) return;
                 edit->clear();
                 QTest::keyClicks(edit, QStringLiteral("UTE"));
                 list = edit->completer() ? edit->completer()->popup() : nullptr;
                 return;
             }
+            if (!list->isVisible()) return;
             poll.stop();
             listShown = true;
             if (accept) {
