@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "files/file_commands.h"
 #include "files/line_files.h"
@@ -66,8 +67,8 @@ std::string WindowLine(TForm1& form, std::size_t index) {
     return key + "=" + IntToStr(StoredValue(setting, bar->Position()));
 }
 
-std::string WindowAnswer(const std::string& file, const std::string& programFolder) {
-    FreshWindow window(programFolder);
+// What the window shows of file once a user has loaded it there.
+std::string WindowAnswer(FreshWindow& window, const std::string& file) {
     window.Load(file);
     std::string answer;
     for (std::size_t i = 0; i < kSettingCount; ++i) answer += WindowLine(*window.form, i) + "\n";
@@ -145,11 +146,16 @@ protected:
         WriteBytes(file, text);
         const ScriptAnswer answer = GetSettings({}, file);
         EXPECT_EQ(answer.exitCode, kDone);
-        EXPECT_EQ(answer.out, WindowAnswer(file, Folder("window")));
+        // One window loads every text in turn, as a user loads one file after another: a control left as an
+        // earlier file set it would show here too. A window for each of the corpus's thousand texts took minutes
+        // in the sanitized build.
+        if (!window_) window_.emplace(Folder("window"));
+        EXPECT_EQ(answer.out, WindowAnswer(*window_, file));
         EXPECT_EQ(ReadBytes(file), text) << "--get changed the file";
     }
 
     TempFolder root_;
+    std::optional<FreshWindow> window_;
 };
 
 TEST_F(ScriptMatchesWindow, GetAnswersWhatTheWindowShowsForTheFuzzCorpus) {
