@@ -19,12 +19,15 @@ windows_path() {
   return 1
 }
 
-# The Unix path of a Windows path, whose %VARIABLES% Wine's cmd expands first; fails when there is none.
+# The Unix path of a Windows path, whose %VARIABLES% Wine's cmd expands first; fails, saying so, when there is none.
 unix_path() {
   local windows unix
   windows=$(windows_path "$1") || return 1
-  unix=$(winepath -u "$windows" 2>/dev/null) || return 1
-  [[ -n $unix ]] && echo "$unix"
+  if ! unix=$(winepath -u "$windows" 2>/dev/null) || [[ -z $unix ]]; then
+    echo "setup-program: winepath gave no Unix path for $windows" >&2
+    return 1
+  fi
+  echo "$unix"
 }
 
 # Prints the values of the current user's registry KEY as Wine stores them ("Name"=value, @=value for the

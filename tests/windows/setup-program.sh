@@ -45,7 +45,7 @@ mkdir -p "$HOME"
 wine wineboot --init </dev/null >/dev/null 2>&1
 source "$here/setup-checks.sh"
 
-wine "$setup" /S
+wine "$setup" /S || fail "the silent install ended with $?"
 wineserver --wait
 windows_folder=$(windows_path '%LOCALAPPDATA%\Programs\Prismvale')
 folder=$(unix_path "$windows_folder")
@@ -84,7 +84,7 @@ check_uninstalled "$folder"
   fail "the uninstaller did not leave exactly the user's files: $(ls -R "$folder")"
 echo "setup-program: uninstalled; kept $(echo "$kept" | tr '\n' ' ')"
 
-wine "$setup" /S '/D=C:\Games\Prismvale'
+wine "$setup" /S '/D=C:\Games\Prismvale' || fail "the silent install into C:\\Games\\Prismvale ended with $?"
 wineserver --wait
 games=$(unix_path 'C:\Games\Prismvale')
 check_installed "$games" 'C:\Games\Prismvale'
@@ -94,7 +94,7 @@ echo "setup-program: silent install into C:\\Games\\Prismvale; nothing reached t
 # Installed again into a folder whose name holds spaces (Wine quotes the argument, as PowerShell does): the
 # program goes there, and the earlier install's program files go, its user's Options.ini stays.
 printf 'C:\\Games\\Config\\\r\n' >"$games/Options.ini"
-wine "$setup" /S '/D=C:\My Games\Prismvale'
+wine "$setup" /S '/D=C:\My Games\Prismvale' || fail "the silent install into C:\\My Games\\Prismvale ended with $?"
 wineserver --wait
 check_installed "$(unix_path 'C:\My Games\Prismvale')" 'C:\My Games\Prismvale'
 [[ $(ls -A "$games") == Options.ini ]] || fail "the earlier install left more than its Options.ini: $(ls -A "$games")"
@@ -105,7 +105,8 @@ echo "setup-program: installed again into C:\\My Games\\Prismvale; the earlier f
 # up to three times in all.
 other_games=$(unix_path 'C:\Other Games\Prismvale')
 for try in 1 2 3; do
-  wine cmd /c "$(winepath -w "$setup") /S /D=C:\\Other Games\\Prismvale" </dev/null
+  wine cmd /c "$(winepath -w "$setup") /S /D=C:\\Other Games\\Prismvale" </dev/null ||
+    fail "the install from cmd into C:\\Other Games\\Prismvale ended with $?"
   wineserver --wait
   [[ ! -f $other_games/prismvale.exe ]] || break
   echo "setup-program: the setup program from cmd ended with 0 and installed nothing (Wine did not start it?), try $try of 3" >&2
