@@ -1,12 +1,13 @@
 #include "script/console.h"
+#include "script/console_answer.h"
 
 #include <cstdio>
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv, argv + argc}; }
 
-void ShowScriptAnswer(const ScriptAnswer& answer) {
-    std::fwrite(answer.out.data(), 1, answer.out.size(), stdout);
+void ShowConsoleAnswer(const std::string& out, const std::string& err) {
+    std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
-    std::fwrite(answer.err.data(), 1, answer.err.size(), stderr);
+    std::fwrite(err.data(), 1, err.size(), stderr);
     std::fflush(stderr);
 }

@@ -1,4 +1,5 @@
 #include "script/console.h"
+#include "script/console_answer.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -7,8 +8,8 @@
 
 // A program of the Windows GUI subsystem has no console of its own, and its caller's output reaches it only
 // as handles: a file or a pipe when the caller redirected it, otherwise none (or one of a console it is not
-// attached to). No window system is started for a script command, so the last resort is the system's own
-// message box.
+// attached to). No window system is started for an answer (Qt's platform may not be up), so the last resort is
+// the system's own message box.
 
 namespace {
 
@@ -65,6 +66,12 @@ bool Write(DWORD which, const std::wstring& text) {
     return WriteToGivenHandle(which, text) || WriteToParentConsole(text);
 }
 
+// The text without its last line ends, which a message box would show as empty lines.
+std::wstring WithoutLastLineEnds(std::wstring text) {
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r')) text.pop_back();
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
@@ -77,12 +84,12 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
     return arguments;
 }
 
-void ShowScriptAnswer(const ScriptAnswer& answer) {
-    const std::wstring out = WideOf(answer.out);
-    const std::wstring err = WideOf(answer.err);
-    const bool outShown = Write(STD_OUTPUT_HANDLE, out);
-    const bool errShown = Write(STD_ERROR_HANDLE, err);
+void ShowConsoleAnswer(const std::string& out, const std::string& err) {
+    const std::wstring wideOut = WideOf(out);
+    const std::wstring wideErr = WideOf(err);
+    const bool outShown = Write(STD_OUTPUT_HANDLE, wideOut);
+    const bool errShown = Write(STD_ERROR_HANDLE, wideErr);
     if (outShown && errShown) return;
-    const std::wstring unseen = (outShown ? L"" : out) + (errShown ? L"" : err);
+    const std::wstring unseen = WithoutLastLineEnds((outShown ? L"" : wideOut) + (errShown ? L"" : wideErr));
     MessageBoxW(nullptr, unseen.c_str(), L"Prismvale", MB_OK | (errShown ? MB_ICONINFORMATION : MB_ICONWARNING));
 }

@@ -7,35 +7,13 @@
 #   command-line.sh PRISMVALE.EXE VERSION
 #
 # Run in a shell that has sourced scripts/wine-env. The console is a terminal of its own (script(1)), as a
-# user's console window is one.
+# user's console window is one; the output sent to files goes there from a batch file (from-cmd.sh).
 set -euo pipefail
+# shellcheck source=tests/windows/from-cmd.sh
+source "$(dirname "$0")/from-cmd.sh"
 
-exe=$(realpath "$1")
 version=$2
-work=$(mktemp -d /tmp/prismvale-cmd.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-cp "$exe" "$work/prismvale.exe"
-cd "$work"
-unset WINEQT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
-
-fail() {
-  echo "command-line: $*" >&2
-  exit 1
-}
-
-# Runs cmd /c COMMAND in a console; sets status and shown (what the console showed, without its terminal
-# codes and line ends).
-in_console() {
-  status=0
-  shown=$(timeout 60 script -qec "wine cmd /c $1" /dev/null | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r') ||
-    status=$?
-}
-
-# Runs cmd /c COMMAND with its output sent to files; sets status.
-to_files() {
-  status=0
-  timeout 60 wine cmd /c "$1" </dev/null >/dev/null 2>&1 || status=$?
-}
+from_cmd_start command-line "$1"
 
 usage="Usage: prismvale.exe [options] [file]"
 mistake="prismvale.exe: Unknown option 'bogus'.

@@ -27,9 +27,18 @@ use_display_scale() {
     ! -path '*/winsxs/*' -exec sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh {} +
   export WINEPREFIX=$display_scale_copy/prefix
   export PRISMVALE_DPI=$((percent * 96 / 100))
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$PRISMVALE_DPI" /f </dev/null >/dev/null 2>&1
-  # Written to disk when this prefix's server ends; Wine's programs read the scale when they start.
-  wineserver --wait
+  # Written to disk when this prefix's server ends; Wine's programs read the scale when they start. The value on
+  # disk shows that reg ran: Wine now and then ends a program at once with 0 without starting it, and a
+  # prefix left at 100 % would check the wrong scale. Such a run is made again, up to three times in all.
+  local written
+  written="\"LogPixels\"=dword:$(printf %08x "$PRISMVALE_DPI")"
+  for attempt in 1 2 3; do
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$PRISMVALE_DPI" /f </dev/null >/dev/null 2>&1
+    wineserver --wait
+    grep -qxF "$written" "$WINEPREFIX/user.reg" && return 0
+    echo "display-scale: reg add left LogPixels unset at $PRISMVALE_DPI dpi (Wine did not start it?), try $attempt of 3" >&2
+  done
+  return 1
 }
 
 display_scale_stop() {

@@ -30,6 +30,28 @@ std::vector<std::string> LongFolderEntries(const std::string& folder) {
     return names;
 }
 
+// Removes a folder (its path ending with a separator) and everything in it through the long form. The C++
+// library's removal stops at the first path of 260 characters or more, and the temporary folder would keep the
+// whole test folder, run after run.
+void RemoveLongTree(const std::string& folder) {
+    for (const std::string& name : LongFolderEntries(folder)) {
+        const std::string path = folder + name;
+        if (GetFileAttributesW(SystemPathOf(path).c_str()) & FILE_ATTRIBUTE_DIRECTORY) {
+            RemoveLongTree(path + "\\");
+        } else {
+            DeleteFileW(SystemPathOf(path).c_str());
+        }
+    }
+    RemoveDirectoryW(SystemPathOf(folder.substr(0, folder.size() - 1)).c_str());
+}
+
+// Removes the long folders a test makes below the fixture's folder when the test ends, so that the fixture can
+// remove the rest.
+struct LongTreeRemoval {
+    std::string folder;
+    ~LongTreeRemoval() { RemoveLongTree(folder); }
+};
+
 TEST(LongPath, TheLongFormIsMadeFromTheFullPathOnlyWhereItIsNeeded) {
     const struct {
         std::wstring full;
@@ -67,6 +89,7 @@ class LongPathCommands : public FileCommandsTest {};
 // Load and Save of a file 300 characters deep: read, remembered, backed up and replaced.
 TEST_F(LongPathCommands, LoadAndSaveAFileAtA300CharacterPath) {
     std::string folder = root.Path();
+    const LongTreeRemoval removal{folder + std::string(150, 'a') + "\\"};
     for (const char part : {'a', 'b'}) {
         folder += std::string(150, part) + "\\";
         ASSERT_TRUE(platform.CreateDirectory(folder, FolderAccess::Usual)) << folder;

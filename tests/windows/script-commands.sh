@@ -9,43 +9,10 @@
 # Run in a shell that has sourced scripts/wine-env. The console is a terminal of its own (script(1)), as a
 # user's console window is one.
 set -euo pipefail
+# shellcheck source=tests/windows/from-cmd.sh
+source "$(dirname "$0")/from-cmd.sh"
 
-exe=$(realpath "$1")
-work=$(mktemp -d /tmp/prismvale-script.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-cp "$exe" "$work/prismvale.exe"
-cd "$work"
-unset WINEQT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
-
-fail() {
-  echo "script-commands: $*" >&2
-  exit 1
-}
-
-# Runs cmd /c COMMAND in a console; sets status and shown (what the console showed, without its terminal
-# codes and line ends).
-in_console() {
-  status=0
-  shown=$(timeout 60 script -qec "wine cmd /c $1" /dev/null | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r') ||
-    status=$?
-}
-
-# Runs COMMAND, with its output sent to files, from a batch file through cmd /c, as a script runs it (a path
-# with blanks keeps its quotes there); sets status. Now and then Wine's cmd ends a run at once with 0 while the
-# program never starts, whatever the program (--version too): a run of a command that prints something and
-# that left both files empty is made again, up to three times in all. A command that prints nothing when it
-# succeeds (--restore) is given "silent" and run once.
-to_files() {
-  local try
-  printf '@%s\r\n' "$1" >run.bat
-  for try in 1 2 3; do
-    rm -f out.txt err.txt
-    status=0
-    timeout 60 wine cmd /c run.bat </dev/null >/dev/null 2>&1 || status=$?
-    [[ ${2:-} != silent && $status == 0 && ! -s out.txt && ! -s err.txt ]] || return 0
-    echo "to_files: '$1' left no trace, try $try" >&2
-  done
-}
+from_cmd_start script-commands "$1"
 
 printf '[Window.Layout]\r\nDetailMode=1\r\nBloom=True\r\nMaxAnisotropy=4\r\n' >UTEngine.ini
 cp UTEngine.ini original.ini
@@ -72,7 +39,9 @@ backup=${backup##*  }
   fail "--backups to a file: $status, $(cat out.txt)"
 echo "Sent to files: --get, --set and --backups with CR LF line ends, a refusal's to the error file."
 
-to_files "prismvale.exe --restore \"$backup\" UTEngine.ini > out.txt 2> err.txt" silent
+# --restore prints nothing when it succeeds: its trace is the backup it makes of the file it replaces.
+made_second_backup() { [[ $(find Backup -type f | wc -l) == 2 ]]; }
+to_files "prismvale.exe --restore \"$backup\" UTEngine.ini > out.txt 2> err.txt" made_second_backup
 [[ $status == 0 && ! -s out.txt && ! -s err.txt ]] || fail "--restore ended with $status: $(cat out.txt err.txt)"
 cmp -s UTEngine.ini original.ini || fail "--restore left $(od -c UTEngine.ini)"
 [[ $(find Backup -type f | wc -l) == 2 ]] || fail "--restore made no backup of the file it replaced"

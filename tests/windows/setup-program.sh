@@ -45,9 +45,9 @@ mkdir -p "$HOME"
 wine wineboot --init </dev/null >/dev/null 2>&1
 source "$here/setup-checks.sh"
 
-wine "$setup" /S
+wine "$setup" /S || fail "the silent install ended with $?"
 wineserver --wait
-windows_folder=$(wine cmd /c echo '%LOCALAPPDATA%\Programs\Prismvale' </dev/null | tr -d '\r')
+windows_folder=$(windows_path '%LOCALAPPDATA%\Programs\Prismvale')
 folder=$(unix_path "$windows_folder")
 check_installed "$folder" "$windows_folder"
 
@@ -63,11 +63,12 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 grep -q 'prismvale\.exe' "/proc/$running/maps" || fail "the installed program did not start"
+# Each refuses with 2, its own code for a failure: any other code is not its answer (Wine may not have started it).
 uninstalled=0 installed=0
 wine "$folder/uninstall.exe" /S || uninstalled=$?
-[[ $uninstalled -ne 0 ]] || fail "the uninstaller said it removed Prismvale while it was running"
+[[ $uninstalled == 2 ]] || fail "the uninstaller ended with $uninstalled while Prismvale was running, not 2"
 wine "$setup" /S || installed=$?
-[[ $installed -ne 0 ]] || fail "the setup program said it installed over Prismvale while it was running"
+[[ $installed == 2 ]] || fail "the setup program ended with $installed installing over a running Prismvale, not 2"
 kill "$running"
 wait "$running" || true
 wineserver --wait
@@ -83,7 +84,7 @@ check_uninstalled "$folder"
   fail "the uninstaller did not leave exactly the user's files: $(ls -R "$folder")"
 echo "setup-program: uninstalled; kept $(echo "$kept" | tr '\n' ' ')"
 
-wine "$setup" /S '/D=C:\Games\Prismvale'
+wine "$setup" /S '/D=C:\Games\Prismvale' || fail "the silent install into C:\\Games\\Prismvale ended with $?"
 wineserver --wait
 games=$(unix_path 'C:\Games\Prismvale')
 check_installed "$games" 'C:\Games\Prismvale'
@@ -93,16 +94,24 @@ echo "setup-program: silent install into C:\\Games\\Prismvale; nothing reached t
 # Installed again into a folder whose name holds spaces (Wine quotes the argument, as PowerShell does): the
 # program goes there, and the earlier install's program files go, its user's Options.ini stays.
 printf 'C:\\Games\\Config\\\r\n' >"$games/Options.ini"
-wine "$setup" /S '/D=C:\My Games\Prismvale'
+wine "$setup" /S '/D=C:\My Games\Prismvale' || fail "the silent install into C:\\My Games\\Prismvale ended with $?"
 wineserver --wait
 check_installed "$(unix_path 'C:\My Games\Prismvale')" 'C:\My Games\Prismvale'
 [[ $(ls -A "$games") == Options.ini ]] || fail "the earlier install left more than its Options.ini: $(ls -A "$games")"
 echo "setup-program: installed again into C:\\My Games\\Prismvale; the earlier folder keeps only its Options.ini"
 
-# As typed in cmd, the folder unquoted after /D=; the earlier folder held nothing of the user's and is gone.
-wine cmd /c "$(winepath -w "$setup") /S /D=C:\\Other Games\\Prismvale" </dev/null
-wineserver --wait
-check_installed "$(unix_path 'C:\Other Games\Prismvale')" 'C:\Other Games\Prismvale'
+# As typed in cmd, the folder unquoted after /D=; the earlier folder held nothing of the user's and is gone. Wine's
+# cmd now and then ends at once with 0 without starting the program: a run that installed nothing is made again,
+# up to three times in all.
+other_games=$(unix_path 'C:\Other Games\Prismvale')
+for try in 1 2 3; do
+  wine cmd /c "$(winepath -w "$setup") /S /D=C:\\Other Games\\Prismvale" </dev/null ||
+    fail "the install from cmd into C:\\Other Games\\Prismvale ended with $?"
+  wineserver --wait
+  [[ ! -f $other_games/prismvale.exe ]] || break
+  echo "setup-program: the setup program from cmd ended with 0 and installed nothing (Wine did not start it?), try $try of 3" >&2
+done
+check_installed "$other_games" 'C:\Other Games\Prismvale'
 my_games=$(unix_path 'C:\My Games')
 [[ -d $my_games && ! -e $my_games/Prismvale ]] || fail "the earlier install's folder stays: $(ls -AR "$my_games")"
 echo "setup-program: installed again from cmd into C:\\Other Games\\Prismvale; the earlier, empty folder is gone"

@@ -67,10 +67,3 @@ void FollowMonitorScale(QWidget& window);
 // default among them) needs one named in DISPLAY or WAYLAND_DISPLAY, and the option comes before QT_QPA_PLATFORM,
 // as Qt takes them. A Windows program may always open windows: always empty.
 QString WhyNoWindowCanOpen(const QString& platformOption);
-
-// Shows the command line's answer (the help, the version, or a mistake's usage when isMistake) where the user
-// who started the program sees it: standard output, or standard error for a mistake. A Windows program has no
-// console of its own: it writes to the one it was started from, or to a file its output goes to, else shows a
-// message box. Written once per system: ui/shell/posix/command_line_output.cpp and
-// ui/shell/windows/command_line_output.cpp.
-void ShowCommandLineAnswer(const QString& text, bool isMistake);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "files/absolute_path.h"
+#include "script/console_answer.h"
 #include "ui/shell/native.h"
 #include "ui/start/qt_options.h"
 
@@ -112,6 +113,11 @@ CommandLine ReadArguments(const QStringList& texts, const std::function<std::str
 CommandLine ReadCommandLine(int argc, char** argv) {
     return ReadArguments(ArgumentTexts(argc, argv),
                          [argc, argv](const QString& text) { return ArgumentPath(argc, argv, text); });
+}
+
+void ShowCommandLineAnswer(const QString& text, bool isMistake) {
+    const std::string answer = text.toStdString();
+    ShowConsoleAnswer(isMistake ? std::string() : answer, isMistake ? answer : std::string());
 }
 
 void PrintAnswer(const CommandLine& command) { ShowCommandLineAnswer(command.answer, command.exitCode != 0); }

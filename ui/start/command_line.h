@@ -40,5 +40,10 @@ CommandLine ReadArguments(const QStringList& texts, const std::function<std::str
 // application object, only the application's name and version (NameApplication).
 CommandLine ReadCommandLine(int argc, char** argv);
 
-// Shows the answer of a command line that starts no window where its user sees it (ui/native.h).
+// Shows the answer of a command line that starts no window where its user sees it.
 void PrintAnswer(const CommandLine& command);
+
+// Shows the command line's answer (the help, the version, or a mistake's usage when isMistake) where the user
+// who started the program sees it: standard output, or standard error for a mistake, as the script commands
+// answer (script/console_answer.h: on Windows the console it was started from, a file, or a message box).
+void ShowCommandLineAnswer(const QString& text, bool isMistake);
