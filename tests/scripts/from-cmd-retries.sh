@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows checks' runs through Wine's cmd (tests/windows/from-cmd.sh) against a stand-in wine that, like
-# Wine now and then, ends a number of runs at once with 0 without starting anything: a run that left no trace
-# is made again, with a message, and three runs without one fail the check; a run that left one, or ended
-# otherwise than with 0, is made once. The stand-in's program shows "ran" in the console, or writes it to
+# Wine now and then, ends a number of runs at once (with the code in $work/dropcode) without starting anything:
+# a run that left no trace is made again, with a message, and three runs without one fail the check; a run that
+# left one is made once, however it ended. The stand-in's program shows "ran" in the console, or writes it to
 # out.txt when run from the batch file, and ends with the code in $work/code.
 #   from-cmd-retries.sh SOURCE_FOLDER
 set -euo pipefail
@@ -14,7 +14,7 @@ mkdir "$work/bin"
 # shellcheck disable=SC2016  # the stand-in expands its own variables
 printf '%s\n' '#!/usr/bin/env bash' \
   'runs=$(($(cat "$WORK/runs") + 1)); echo "$runs" >"$WORK/runs"' \
-  '((runs > $(cat "$WORK/dropped"))) || exit 0' \
+  '((runs > $(cat "$WORK/dropped"))) || exit "$(cat "$WORK/dropcode")"' \
   'if [[ $3 == run.bat ]]; then echo ran >out.txt; else echo ran; fi' \
   'exit "$(cat "$WORK/code")"' >"$work/bin/wine"
 chmod +x "$work/bin/wine"
@@ -27,7 +27,8 @@ fail_case() {
 }
 
 # Each case: the way of running, the runs the stand-in drops, the program's exit code, the proof (to_files only),
-# then what the check must end with, how many runs it made and how many messages it gave.
+# then what the check must end with, how many runs it made and how many messages it gave, and the code the
+# dropped runs end with (0 when left out).
 cases=(
   "in_console|0|0||0|1|0"
   "in_console|1|0||0|2|1"
@@ -39,12 +40,17 @@ cases=(
   "to_files|3|0||1|3|3"
   "to_files|0|2||0|1|0"
   "to_files|1|0|never|1|3|3"
+  "in_console|1|0||0|2|1|1"
+  "in_console|3|0||1|3|3|1"
+  "to_files|2|2||0|3|2|1"
+  "to_files|3|0||1|3|3|1"
 )
 for case in "${cases[@]}"; do
-  IFS='|' read -r way dropped code proof ending runs messages <<<"$case"
+  IFS='|' read -r way dropped code proof ending runs messages dropcode <<<"$case"
   echo 0 >"$work/runs"
   echo "$dropped" >"$work/dropped"
   echo "$code" >"$work/code"
+  echo "${dropcode:-0}" >"$work/dropcode"
   status=0
   # A check of its own in a subshell: fail() ends it.
   (

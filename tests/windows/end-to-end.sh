@@ -95,9 +95,9 @@ expected_file=$(awk '{ sub(/=True$/, "=TRUE"); printf "%s\r\n", $0 }' "$game/UTE
 # the prefix's default desktop was started without a display and would clip it to 1024 x 768. Wine draws the
 # window's frame there as Windows does.
 unset WINEQT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$folder" "$shot" "$screen" "$percent" <<'SCREEN'
+xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$folder" "$shot" "$screen" "$percent" "$game" <<'SCREEN'
 set -euo pipefail
-folder=$1 shot=$2 screen=$3 percent=$4
+folder=$1 shot=$2 screen=$3 percent=$4 game=$5
 # A length of the design in device pixels at the display scale.
 scaled() { echo $((($1 * percent + 50) / 100)); }
 cd /  # any working folder: the program finds Options.ini beside itself
@@ -110,18 +110,31 @@ for _ in $(seq 300); do
   sleep 0.2
 done
 if [[ -z "$window" ]]; then echo "end-to-end: the window did not come up" >&2; kill "$desktop"; exit 1; fi
-sleep 3  # drawn whole
 # On a Wine desktop the window's frame is part of it: the client area (798 x 515 scaled) sits inside the border
 # and below the caption.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-left=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
-top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
-border=$(((WIDTH - $(scaled 798)) / 2))
-caption=$((HEIGHT - $(scaled 515) - border))
-echo "end-to-end: window ${WIDTH}x${HEIGHT} at $left,$top; client area at $((left + border)),$((top + caption))"
+place() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  left=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
+  top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
+}
 # The window with its frame and a little of the desktop around it.
 frame() { import -window root -crop "$((WIDTH + 16))x$((HEIGHT + 16))+$((left - 8))+$((top - 8))" +repage "$1"; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# The window is drawn whole once it stays where it is and two pictures of it are alike.
+settled=$(mktemp --suffix=.png) before=
+for _ in $(seq 150); do
+  place
+  now="$WIDTH $HEIGHT $left $top"
+  frame "$settled.next.png"
+  [[ "$now" == "$before" && "$(differing "$settled" "$settled.next.png")" == 0 ]] && break
+  mv "$settled.next.png" "$settled"
+  before=$now
+  sleep 0.2
+done
+rm -f "$settled" "$settled.next.png"
+border=$(((WIDTH - $(scaled 798)) / 2))
+caption=$((HEIGHT - $(scaled 515) - border))
+echo "end-to-end: window ${WIDTH}x${HEIGHT} at $left,$top; client area at $((left + border)),$((top + caption))"
 if [[ -n "$shot" ]]; then
   # The Light page, whose slider's caption reads "(-1 to 1)": a click on the page's empty part gives the window
   # the keyboard, and the page key moves three pages on. The picture is taken once the page shows and is drawn
@@ -143,13 +156,15 @@ if [[ -n "$shot" ]]; then
   done
   rm -f "$shot.texture.png" "$shot.next.png"
 fi
-# "Save" is 75 x 25 at 120, 456 in the client area, scaled; the click lands in its middle.
+# "Save" is 75 x 25 at 120, 456 in the client area, scaled; the click lands in its middle. Save is done once the
+# backup is there and the file is no longer what it was.
+cp "$game/UTEngine.ini" "$folder/before-save.ini"
 xdotool mousemove --window "$window" $((border + $(scaled 157))) $((caption + $(scaled 468))) click 1
-for _ in $(seq 100); do
-  [[ -n "$(ls -A "$folder/Backup" 2>/dev/null)" ]] && break
+for _ in $(seq 150); do
+  [[ -n "$(ls -A "$folder/Backup" 2>/dev/null)" ]] && ! cmp -s "$game/UTEngine.ini" "$folder/before-save.ini" && break
   sleep 0.2
 done
-sleep 1
+rm -f "$folder/before-save.ini"
 # Closed as a user closes it; the desktop ends with its last window. Either is ended if it stays.
 program=$(xdotool getwindowpid "$window" 2>/dev/null) || program=
 xdotool key --window "$window" alt+F4 || true

@@ -5,10 +5,11 @@
 #
 #   from_cmd_start CHECK_NAME PRISMVALE.EXE
 #
-# Now and then Wine's cmd ends a run at once with 0 while the program never starts, whatever the program
+# Now and then Wine's cmd ends a run at once, with 0 or 1, while the program never starts, whatever the program
 # (--version too). So every run must leave a trace of the program (what it showed, or a proof its caller names):
-# a run that ended with 0 and left none is made again, with a message, up to three times in all, and a command
-# that never left one fails the check. A run that ended otherwise is the caller's to judge.
+# a run that left none is made again, with a message, up to three times in all, and a command that never left
+# one fails the check. Every command these checks run shows something or leaves its proof, even when it fails;
+# how a run that left a trace ended is the caller's to judge.
 
 # Makes the check's folder, copies the program there and goes there; CHECK_NAME starts fail()'s messages.
 from_cmd_start() {
@@ -29,7 +30,8 @@ fail() {
 
 # Says that a run of COMMAND left no trace at try TRY, and fails the check after the third.
 from_cmd_no_trace() {
-  echo "$from_cmd_check: '$1' ended with 0 and left no trace of the program (Wine did not start it), try $2 of 3" >&2
+  echo "$from_cmd_check: '$1' ended with $status and left no trace of the program (Wine did not start it)," \
+    "try $2 of 3" >&2
   (($2 < 3)) || fail "Wine's cmd never started '$1' in 3 tries"
 }
 
@@ -41,7 +43,7 @@ in_console() {
     status=0
     shown=$(timeout 60 script -qec "wine cmd /c $1" /dev/null | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r') ||
       status=$?
-    [[ $status == 0 && -z $shown ]] || return 0
+    [[ -z $shown ]] || return 0
     from_cmd_no_trace "$1" "$try"
   done
 }
@@ -59,7 +61,7 @@ to_files() {
     rm -f out.txt err.txt
     status=0
     timeout 60 wine cmd /c run.bat </dev/null >/dev/null 2>&1 || status=$?
-    if [[ $status != 0 ]] || "$proof"; then return 0; fi
+    if "$proof"; then return 0; fi
     from_cmd_no_trace "$1" "$try"
   done
 }
