@@ -17,12 +17,14 @@ std::vector<int> TStrings::LongestLines(std::size_t count) const {
     // The least kept on top: the shortest, and of lines as long the last, which goes first.
     using Entry = std::pair<std::size_t, int>;  // size, the line's index negated
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> longest;
-    for (int line = 0; line < Count(); ++line) {
-        const std::size_t size = store_.At(line).size();
-        if (longest.size() == count && size <= longest.top().first) continue;
+    if (count == 0) return {};
+    store_.VisitLines(0, [&](int line, std::string_view text) {
+        const std::size_t size = text.size();
+        if (longest.size() == count && size <= longest.top().first) return true;
         longest.emplace(size, -line);
         if (longest.size() > count) longest.pop();
-    }
+        return true;
+    });
     std::vector<int> lines;
     for (; !longest.empty(); longest.pop()) lines.push_back(-longest.top().second);
     return lines;
@@ -88,19 +90,26 @@ bool TStrings::SetText(Bytes&& text, NulByte nul, RoomAdvice advice) {
 
 std::string TStrings::Text() const {
     std::size_t size = 0;
-    for (int i = 0; i < Count(); ++i) size += store_.At(i).size() + 2;
+    store_.VisitLines(0, [&](int, std::string_view line) {
+        size += line.size() + 2;
+        return true;
+    });
     std::string text;
     text.reserve(size);
-    for (int i = 0; i < Count(); ++i) text.append(store_.At(i)).append("\r\n");
+    store_.VisitLines(0, [&](int, std::string_view line) {
+        text.append(line).append("\r\n");
+        return true;
+    });
     return text;
 }
 
 int TStrings::IndexOfName(std::string_view name) const {
     int index = -1;
     if (names_.Find(name, index)) return index;
-    const int count = Count();
-    for (int i = 0; i < count && index < 0; ++i)
-        if (HasName(store_.At(i), name)) index = i;
+    store_.VisitLines(0, [&](int i, std::string_view line) {
+        if (HasName(line, name)) index = i;
+        return index < 0;
+    });
     names_.Remember(name, index);
     return index;
 }

@@ -13,9 +13,8 @@ namespace {
 // places grow as they are found.
 void ReserveForEveryByte(LinePlaces& places, std::size_t size, RoomAdvice advice) {
     try {
-        places.Reserve(size, size, advice);
+        places.Reserve(size, advice);
     } catch (const std::bad_alloc&) {
-        places.Reserve(0, size);
     }
 }
 
@@ -52,7 +51,7 @@ void LineStore::AdoptLines(const std::vector<std::string>& lines) {
         if (!HoldsBreak(line)) size += line.size() + 2;
     Bytes buffer = Bytes::WithRoom(size);
     LinePlaces places;
-    places.Reserve(lines.size(), size);
+    places.Reserve(lines.size());
     std::deque<ApartLine> apart;
     for (const std::string& line : lines) {
         if (HoldsBreak(line)) {

@@ -35,6 +35,29 @@ public:
         return InBuffer(number, StartAfter(line));
     }
 
+    // Calls visit(index, line) with each line from first on, in order, while it returns true: a pass over many
+    // lines that reads each place once.
+    template <typename Visit>
+    void VisitLines(int first, Visit visit) const {
+        const std::size_t count = places_ ? places_->Size() : 0;
+        if (first < 0 || static_cast<std::size_t>(first) >= count) return;
+        std::uint64_t place = places_->Get(static_cast<std::size_t>(first));
+        for (auto line = static_cast<std::size_t>(first); line < count; ++line) {
+            const bool last = line + 1 == count;
+            const std::uint64_t next = last ? 0 : places_->Get(line + 1);
+            const std::uint64_t number = place & LinePlaces::kNumber;
+            std::string_view text;
+            if (place & LinePlaces::kApart)
+                text = apart_[number].line;
+            else if (place & LinePlaces::kEndsAtBreak)
+                text = UpToBreak(number);
+            else
+                text = InBuffer(number, last ? Buffer().size() : Follows(next));
+            if (!visit(static_cast<int>(line), text)) return;
+            place = next;
+        }
+    }
+
     // Makes the lines those of bytes, which the store keeps as its buffer. With NulByte::IsNotText, bytes holding
     // a NUL are refused: false, and the lines stay as they were. The room for the places is given the advice.
     bool Adopt(Bytes&& bytes, NulByte nul = NulByte::IsData, RoomAdvice advice = nullptr);
@@ -56,8 +79,12 @@ private:
     // Where the line after this one starts, or would: its break ends there.
     std::uint64_t StartAfter(std::size_t line) const {
         if (line + 1 == places_->Size()) return Buffer().size();
-        const std::uint64_t next = places_->Get(line + 1);
-        return next & LinePlaces::kApart ? apart_[next & LinePlaces::kNumber].follows : next & LinePlaces::kNumber;
+        return Follows(places_->Get(line + 1));
+    }
+    // Where the line before the one at place ends, with its break: that line's place in the buffer, or, for a
+    // slot, the place of the line it took the place of.
+    std::uint64_t Follows(std::uint64_t place) const {
+        return place & LinePlaces::kApart ? apart_[place & LinePlaces::kNumber].follows : place & LinePlaces::kNumber;
     }
     // The line from begin up to its break, which ends at next: a LF, a CR, or both. The line holds neither.
     std::string_view InBuffer(std::uint64_t begin, std::uint64_t next) const {

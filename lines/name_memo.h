@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,21 @@ private:
     struct Entry {
         std::string name;
         int index;
+    };
+    // The names a line may have, told by its first two bytes: most lines are none of the names' on that alone.
+    class Starts {
+    public:
+        // For the entries at these indexes, whose names hold no "=", and which must not move while it is used.
+        Starts(const std::vector<Entry>& entries, const std::vector<std::size_t>& names);
+        // The indexes of the entries whose name the line may have, or null when it has none of them.
+        const std::vector<std::size_t>* Candidates(std::string_view line) const;
+
+    private:
+        // By a line's first two bytes, letter case aside: 1 + the index of the bucket of the names that start
+        // so, or 0. There are never more than kMostNames.
+        std::vector<std::uint8_t> bucketOf_;
+        std::vector<std::vector<std::size_t>> buckets_;
+        std::vector<std::size_t> startsWithEquals_;  // the empty name's
     };
     // Enough for the settings and the names a program asks for; past it, the memo starts again.
     static constexpr std::size_t kMostNames = 64;
