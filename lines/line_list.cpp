@@ -12,14 +12,17 @@ std::string_view TStrings::Strings(int index) const {
 }
 
 // One pass over the lines' sizes, with the line read in place (no call per line): a file of millions of short
-// lines is searched as it is shown. Most lines are no longer than the shortest kept and pass on one comparison.
+// lines is searched as it is shown. Most lines are no longer than the shortest kept and pass on one comparison of
+// where the next line starts, without a look at their bytes.
 std::vector<int> TStrings::LongestLines(std::size_t count) const {
     // The least kept on top: the shortest, and of lines as long the last, which goes first.
     using Entry = std::pair<std::size_t, int>;  // size, the line's index negated
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> longest;
     if (count == 0) return {};
-    store_.VisitLines(0, [&](int line, std::string_view text) {
-        const std::size_t size = text.size();
+    store_.VisitLines(0, [&](int line, const LineStore::PassedLine& passed) {
+        // Told by where the next line starts, without reading the line's bytes.
+        if (longest.size() == count && passed.SizeAtMost() <= longest.top().first) return true;
+        const std::size_t size = passed.Text().size();
         if (longest.size() == count && size <= longest.top().first) return true;
         longest.emplace(size, -line);
         if (longest.size() > count) longest.pop();
@@ -90,14 +93,14 @@ bool TStrings::SetText(Bytes&& text, NulByte nul, RoomAdvice advice) {
 
 std::string TStrings::Text() const {
     std::size_t size = 0;
-    store_.VisitLines(0, [&](int, std::string_view line) {
-        size += line.size() + 2;
+    store_.VisitLines(0, [&](int, const LineStore::PassedLine& line) {
+        size += line.Text().size() + 2;
         return true;
     });
     std::string text;
     text.reserve(size);
-    store_.VisitLines(0, [&](int, std::string_view line) {
-        text.append(line).append("\r\n");
+    store_.VisitLines(0, [&](int, const LineStore::PassedLine& line) {
+        text.append(line.Text()).append("\r\n");
         return true;
     });
     return text;
@@ -106,8 +109,8 @@ std::string TStrings::Text() const {
 int TStrings::IndexOfName(std::string_view name) const {
     int index = -1;
     if (names_.Find(name, index)) return index;
-    store_.VisitLines(0, [&](int i, std::string_view line) {
-        if (HasName(line, name)) index = i;
+    store_.VisitLines(0, [&](int i, const LineStore::PassedLine& line) {
+        if (HasName(line.Text(), name)) index = i;
         return index < 0;
     });
     names_.Remember(name, index);

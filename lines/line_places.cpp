@@ -8,8 +8,16 @@ void LinePlaces::Set(std::size_t index, std::uint64_t place) {
         narrow_[index] = Narrow(index, place);
 }
 
-void LinePlaces::AppendWide(std::uint64_t place) {
-    if (!wide_) Widen();
+void LinePlaces::AppendAny(std::uint64_t place) {
+    if (!wide_) {
+        const std::size_t index = narrow_.size();
+        if (index % kBlock == 0) StartBlock(index, place);
+        if (FitsNarrow(index, place)) {
+            narrow_.push_back(Narrow(index, place));
+            return;
+        }
+        Widen();
+    }
     wide_places_.push_back(place);
 }
 

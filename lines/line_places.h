@@ -29,17 +29,18 @@ public:
     }
     // Each may take memory, and changes nothing when it cannot.
     void Set(std::size_t index, std::uint64_t place);
-    // Inline, as a load appends the place of every line of the file.
+    // Inline, as a load appends the place of every line of the file: a place in the buffer within its block, in
+    // room made for it, is the one case worked out here.
     void Append(std::uint64_t place) {
-        if (!wide_) {
-            const std::size_t index = narrow_.size();
-            if (index % kBlock == 0) StartBlock(index, place);
-            if (FitsNarrow(index, place)) {
-                narrow_.push_back(Narrow(index, place));
+        const std::size_t index = narrow_.size();
+        if (!wide_ && index % kBlock != 0 && index < narrow_.capacity() && !(place & (kApart | kEndsAtBreak))) {
+            const std::uint64_t offset = place - bases_[index / kBlock];
+            if (place >= bases_[index / kBlock] && offset <= kNarrowNumber) {
+                narrow_.push_back(static_cast<std::uint32_t>(offset));
                 return;
             }
         }
-        AppendWide(place);
+        AppendAny(place);
     }
     void Erase(std::size_t index);
     // Makes room for count places in all, given the advice when it is new.
@@ -70,7 +71,7 @@ private:
     void StartBlock(std::size_t index, std::uint64_t place);
     // Moves to 8 bytes a place.
     void Widen();
-    void AppendWide(std::uint64_t place);
+    void AppendAny(std::uint64_t place);
 
     template <typename Place>
     using Places = std::vector<Place, RoomAllocator<Place>>;

@@ -35,25 +35,20 @@ public:
         return InBuffer(number, StartAfter(line));
     }
 
-    // Calls visit(index, line) with each line from first on, in order, while it returns true: a pass over many
-    // lines that reads each place once.
+    class PassedLine;
+    // Calls visit(index, line) with each line from first on, in order, while it returns true, line being a
+    // PassedLine: a pass over many lines that reads each place once, and each line's bytes only as asked.
     template <typename Visit>
     void VisitLines(int first, Visit visit) const {
         const std::size_t count = places_ ? places_->Size() : 0;
         if (first < 0 || static_cast<std::size_t>(first) >= count) return;
+        const std::string_view buffer = Buffer();
         std::uint64_t place = places_->Get(static_cast<std::size_t>(first));
         for (auto line = static_cast<std::size_t>(first); line < count; ++line) {
             const bool last = line + 1 == count;
             const std::uint64_t next = last ? 0 : places_->Get(line + 1);
-            const std::uint64_t number = place & LinePlaces::kNumber;
-            std::string_view text;
-            if (place & LinePlaces::kApart)
-                text = apart_[number].line;
-            else if (place & LinePlaces::kEndsAtBreak)
-                text = UpToBreak(number);
-            else
-                text = InBuffer(number, last ? Buffer().size() : Follows(next));
-            if (!visit(static_cast<int>(line), text)) return;
+            if (!visit(static_cast<int>(line), PassedLine(*this, buffer, place, last ? buffer.size() : Follows(next))))
+                return;
             place = next;
         }
     }
@@ -111,4 +106,35 @@ private:
     std::shared_ptr<LinePlaces> places_;
     // A deque, so that adding a slot moves no other line's bytes.
     std::deque<ApartLine> apart_;
+};
+
+// A line met in a pass over the lines (LineStore::VisitLines), valid while the pass is at it.
+class LineStore::PassedLine {
+public:
+    PassedLine(const LineStore& store, std::string_view buffer, std::uint64_t place, std::uint64_t next)
+        : store_(store), buffer_(buffer), place_(place), next_(next) {}
+    // The line's bytes.
+    std::string_view Text() const {
+        const std::uint64_t number = place_ & LinePlaces::kNumber;
+        if (place_ & LinePlaces::kApart) return store_.apart_[number].line;
+        if (place_ & LinePlaces::kEndsAtBreak) return store_.UpToBreak(number);
+        return store_.InBuffer(number, next_);
+    }
+    // The most bytes the line can have, told without reading them.
+    std::size_t SizeAtMost() const {
+        if (place_ & LinePlaces::kApart) return Text().size();
+        return static_cast<std::size_t>(next_ - (place_ & LinePlaces::kNumber));
+    }
+    // The line's first count bytes, where it has them, read without finding where it ends: a line shorter than
+    // that may give its break and the bytes after it too.
+    std::string_view Head(std::size_t count) const {
+        if (place_ & LinePlaces::kApart) return Text().substr(0, count);
+        return buffer_.substr(static_cast<std::size_t>(place_ & LinePlaces::kNumber), count);
+    }
+
+private:
+    const LineStore& store_;
+    std::string_view buffer_;  // the store's
+    std::uint64_t place_;
+    std::uint64_t next_;  // where the line after it starts, or would
 };

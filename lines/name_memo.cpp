@@ -32,17 +32,9 @@ void NameMemo::Remember(std::string_view name, int index) {
     entries_.push_back({std::string(name), index});
 }
 
-namespace {
-
-// A line's first two bytes as the names' letter case aside.
-std::size_t PairOf(char first, char second) {
-    return std::size_t{FoldCase(static_cast<unsigned char>(first))} << 8 | FoldCase(static_cast<unsigned char>(second));
-}
-
-}  // namespace
-
 NameMemo::Starts::Starts(const std::vector<Entry>& entries, const std::vector<std::size_t>& names)
     : bucketOf_(std::size_t{1} << 16, 0) {
+    for (std::size_t byte = 0; byte < folded_.size(); ++byte) folded_[byte] = FoldCase(static_cast<unsigned char>(byte));
     for (const std::size_t entry : names) {
         const std::string& name = entries[entry].name;
         if (name.empty()) {
@@ -59,14 +51,6 @@ NameMemo::Starts::Starts(const std::vector<Entry>& entries, const std::vector<st
     }
 }
 
-const std::vector<std::size_t>* NameMemo::Starts::Candidates(std::string_view line) const {
-    if (line.empty()) return nullptr;
-    if (line[0] == '=') return &startsWithEquals_;
-    if (line.size() < 2) return nullptr;
-    const std::uint8_t bucket = bucketOf_[PairOf(line[0], line[1])];
-    return bucket == 0 ? nullptr : &buckets_[bucket - 1];
-}
-
 void NameMemo::Learn(const LineStore& lines, const std::vector<std::string_view>& names) {
     // Room for them all, so that no entry goes while the pass runs.
     if (entries_.size() + names.size() > kMostNames) entries_.clear();
@@ -79,13 +63,20 @@ void NameMemo::Learn(const LineStore& lines, const std::vector<std::string_view>
     }
     if (unknown.empty()) return;
     const Starts starts(entries_, unknown);
+    std::size_t longest = 0;
+    for (const std::size_t entry : unknown) longest = std::max(longest, entries_[entry].name.size());
     std::size_t left = unknown.size();
-    lines.VisitLines(0, [&](int i, std::string_view line) {
-        const std::vector<std::size_t>* candidates = starts.Candidates(line);
+    // Most lines are told from the names by their first bytes alone, read without finding where the line ends:
+    // its first two, then the "=" after a name.
+    lines.VisitLines(0, [&](int i, const LineStore::PassedLine& passed) {
+        const std::string_view head = passed.Head(longest + 1);
+        const std::vector<std::size_t>* candidates = starts.Candidates(head);
         if (!candidates) return true;
         for (const std::size_t candidate : *candidates) {
             Entry& entry = entries_[candidate];
-            if (entry.index < 0 && HasName(line, entry.name)) {
+            const std::size_t size = entry.name.size();
+            if (entry.index >= 0 || head.size() <= size || head[size] != '=') continue;
+            if (HasName(passed.Text(), entry.name)) {
                 entry.index = i;
                 --left;
             }
