@@ -10,19 +10,23 @@ namespace {
 // Room for a place at every byte, the most lines the bytes can hold, of which only the places found are ever
 // written: the pages of room never written take no memory, so the places fill in one block, never copied to a
 // larger one, and loading holds no more than the lines it ends with. Where even that room cannot be had, the
-// places grow as they are found.
-void ReserveForEveryByte(LinePlaces& places, std::size_t size, RoomAdvice advice) {
+// lines are counted first, in a pass of their own, and room is made for that many: still one block, filled once.
+void ReserveOnce(LinePlaces& places, std::string_view bytes, RoomAdvice advice) {
     try {
-        places.Reserve(size, advice);
+        places.Reserve(bytes.size(), advice);
+        return;
     } catch (const std::bad_alloc&) {
     }
+    std::size_t count = 0;
+    ForEachLineStart(bytes, NulByte::IsData, [&](std::size_t) { ++count; });
+    places.Reserve(count, advice);
 }
 
 }  // namespace
 
 bool LineStore::Adopt(Bytes&& bytes, NulByte nul, RoomAdvice advice) {
     LinePlaces places;
-    ReserveForEveryByte(places, bytes.Size(), advice);
+    ReserveOnce(places, bytes.View(), advice);
     if (!ForEachLineStart(bytes.View(), nul, [&](std::size_t start) { places.Append(start); })) return false;
     Keep(std::move(bytes), std::move(places));
     return true;
