@@ -35,7 +35,37 @@ public:
         return InBuffer(number, StartAfter(line));
     }
 
-    class PassedLine;
+    // A line met in a pass over the lines (VisitLines), valid while the pass is at it.
+    class PassedLine {
+    public:
+        PassedLine(const LineStore& store, std::string_view buffer, std::uint64_t place, std::uint64_t next)
+            : store_(store), buffer_(buffer), place_(place), next_(next) {}
+        // The line's bytes.
+        std::string_view Text() const {
+            const std::uint64_t number = place_ & LinePlaces::kNumber;
+            if (place_ & LinePlaces::kApart) return store_.apart_[number].line;
+            if (place_ & LinePlaces::kEndsAtBreak) return store_.UpToBreak(number);
+            return store_.InBuffer(number, next_);
+        }
+        // The most bytes the line can have, told without reading them.
+        std::size_t SizeAtMost() const {
+            if (place_ & LinePlaces::kApart) return Text().size();
+            return static_cast<std::size_t>(next_ - (place_ & LinePlaces::kNumber));
+        }
+        // The line's first count bytes, where it has them, read without finding where it ends: a line shorter than
+        // that may give its break and the bytes after it too.
+        std::string_view Head(std::size_t count) const {
+            if (place_ & LinePlaces::kApart) return Text().substr(0, count);
+            return buffer_.substr(static_cast<std::size_t>(place_ & LinePlaces::kNumber), count);
+        }
+
+    private:
+        const LineStore& store_;
+        std::string_view buffer_;  // the store's
+        std::uint64_t place_;
+        std::uint64_t next_;  // where the line after it starts, or would
+    };
+
     // Calls visit(index, line) with each line from first on, in order, while it returns true, line being a
     // PassedLine: a pass over many lines that reads each place once, and each line's bytes only as asked.
     template <typename Visit>
@@ -106,35 +136,4 @@ private:
     std::shared_ptr<LinePlaces> places_;
     // A deque, so that adding a slot moves no other line's bytes.
     std::deque<ApartLine> apart_;
-};
-
-// A line met in a pass over the lines (LineStore::VisitLines), valid while the pass is at it.
-class LineStore::PassedLine {
-public:
-    PassedLine(const LineStore& store, std::string_view buffer, std::uint64_t place, std::uint64_t next)
-        : store_(store), buffer_(buffer), place_(place), next_(next) {}
-    // The line's bytes.
-    std::string_view Text() const {
-        const std::uint64_t number = place_ & LinePlaces::kNumber;
-        if (place_ & LinePlaces::kApart) return store_.apart_[number].line;
-        if (place_ & LinePlaces::kEndsAtBreak) return store_.UpToBreak(number);
-        return store_.InBuffer(number, next_);
-    }
-    // The most bytes the line can have, told without reading them.
-    std::size_t SizeAtMost() const {
-        if (place_ & LinePlaces::kApart) return Text().size();
-        return static_cast<std::size_t>(next_ - (place_ & LinePlaces::kNumber));
-    }
-    // The line's first count bytes, where it has them, read without finding where it ends: a line shorter than
-    // that may give its break and the bytes after it too.
-    std::string_view Head(std::size_t count) const {
-        if (place_ & LinePlaces::kApart) return Text().substr(0, count);
-        return buffer_.substr(static_cast<std::size_t>(place_ & LinePlaces::kNumber), count);
-    }
-
-private:
-    const LineStore& store_;
-    std::string_view buffer_;  // the store's
-    std::uint64_t place_;
-    std::uint64_t next_;  // where the line after it starts, or would
 };
