@@ -572,6 +572,12 @@ TEST(LongestLines, FindsTheLongestFirstOfEqualsWhereverTheLinesAreKept) {
              l.SetText("a\r\nbb\r\n");
              l.Add("ccc");
          }, 1, {2}},
+        {"lines as far apart, their breaks of other lengths",
+         [](TStringList& l) { l.SetText("abc\r\nabcd\nabcd\rab\r\n"); }, 1, {1}},
+        {"a line marked to end at its break, far from the next", [](TStringList& l) {
+             l.SetText("aaa\r\nbbbbbbbbbb\r\ndddd");
+             l.Delete(1);
+         }, 1, {1}},
     };
     for (const auto& c : cases) {
         TStringList lines;
