@@ -2,10 +2,12 @@
 // pipeline must leave behind: every switch stored as True rewritten as TRUE by the first
 // reading, then Bloom switched off.
 //
-//   make_ini --bytes N|--lines N <input.ini> <expected.ini>
+//   make_ini --bytes N|--lines N [--line-bytes L] <input.ini> <expected.ini>
 //
 // Filler sections stand between the head and the graphics section, so the 28 keys sit near the
-// end of every file: the worst case for a lookup that scans from the first line.
+// end of every file: the worst case for a lookup that scans from the first line. Their lines take
+// about 100 bytes each, or exactly L bytes with their CR LF when asked (L from 12 to 100): a file of
+// short lines has the most lines for its size.
 
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +126,13 @@ std::string FillerLine(long section, int entry) {
            "/Drawing" + id + "Hatchings.pic";
 }
 
+// A filler line of exactly size bytes (without its break): the same kind of line, cut or padded.
+std::string ShortFillerLine(long section, int entry, std::size_t size) {
+    std::string line = "Entry" + std::to_string(entry) + "=Box" + std::to_string(section) + "/Sketch.pic";
+    line.resize(size, 'x');
+    return line;
+}
+
 struct Setting {
     std::string key;
     std::string value;
@@ -189,14 +198,17 @@ std::vector<Line> TailLines() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 || (std::string(argv[1]) != "--bytes" && std::string(argv[1]) != "--lines")) {
-        std::cerr << "usage: make_ini --bytes N|--lines N input.ini expected.ini\n";
+    const bool lineBytesGiven = argc == 7 && std::string(argv[3]) == "--line-bytes";
+    const long long lineBytes = lineBytesGiven ? std::atoll(argv[4]) : 0;
+    if ((argc != 5 && !lineBytesGiven) || (std::string(argv[1]) != "--bytes" && std::string(argv[1]) != "--lines") ||
+        (lineBytesGiven && (lineBytes < 12 || lineBytes > 100))) {
+        std::cerr << "usage: make_ini --bytes N|--lines N [--line-bytes 12..100] input.ini expected.ini\n";
         return 2;
     }
     const bool byLines = std::string(argv[1]) == "--lines";
     const long long target = std::atoll(argv[2]);
-    std::ofstream input(argv[3], std::ios::binary);
-    std::ofstream expected(argv[4], std::ios::binary);
+    std::ofstream input(argv[argc - 2], std::ios::binary);
+    std::ofstream expected(argv[argc - 1], std::ios::binary);
     long long bytes = 0, count = 0;
     auto put = [&](const std::string& in, const std::string& out) {
         input << in << "\r\n";
@@ -217,7 +229,9 @@ int main(int argc, char** argv) {
         const std::string name = "[Archive.Box" + std::to_string(section) + "]";
         put(name, name);
         for (int entry = 0; entry < 1000 && room(); ++entry) {
-            const std::string line = FillerLine(section, entry);
+            const std::string line = lineBytesGiven
+                                         ? ShortFillerLine(section, entry, static_cast<std::size_t>(lineBytes - 2))
+                                         : FillerLine(section, entry);
             put(line, line);
         }
     }

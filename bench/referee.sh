@@ -9,7 +9,8 @@
 #   bench/referee.sh BUILD WORK ROUNDS [WINDOWS_BUILD]
 #
 # BUILD is the Release build holding prismvale (its compiler flags build the empty window too); WORK holds the
-# generated files (NAME.ini, NAME.expected; 10MB, 100MB and 5Mempty, which has no NAME.expected). WINDOWS_BUILD, where
+# generated files (NAME.ini, NAME.expected; 10MB, 100MB, short100MB (22-byte lines) and 5Mempty, which has no
+# NAME.expected). WINDOWS_BUILD, where
 # given, holds the Windows Release build of prismvale.exe and the yardstick's empty window (bench/windows), timed under
 # Wine (bench/referee-wine.sh). The rounds' raw output stays in WORK/referee-*.json.
 set -euo pipefail
@@ -62,8 +63,10 @@ python3 "$sources/paired_rounds.py" "$work/referee-start" "$rounds" \
   "none=$paint $(start_folder none)" \
   "10MB=$paint $(start_folder 10MB)" \
   "100MB=$paint $(start_folder 100MB)" \
+  "short100MB=$paint $(start_folder short100MB)" \
   "5Mempty=$paint $(start_folder 5Mempty)" \
   "read100MB=$yardsticks/first_paint -e -- $yardsticks/plain_read $work/100MB.ini" \
+  "readshort100MB=$yardsticks/first_paint -e -- $yardsticks/plain_read $work/short100MB.ini" \
   "read5Mempty=$yardsticks/first_paint -e -- $yardsticks/plain_read $work/5Mempty.ini" >"$work/referee-start.txt"
 
 save_rounds=$(((rounds + 1) / 2))
@@ -84,6 +87,7 @@ python3 "$root/bench/referee_ratios.py" "$work/referee-start.json" \
   "  start, no file / empty window|none|empty|1.35" \
   "  start, 10 MB / empty window|10MB|empty|2" \
   "  start, 100 MB / (plain read + empty)|100MB|read100MB+empty|2" \
+  "  start, 100 MB short lines / (read+empty)|short100MB|readshort100MB+empty|2" \
   "  start, 5M empty lines / (read + empty)|5Mempty|read5Mempty+empty|3"
 python3 "$root/bench/referee_ratios.py" "$work/referee-save.json" \
   "  Save with backup, 10 MB / plain_save|save10MB|plain10MB|1.3" \

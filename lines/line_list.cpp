@@ -12,17 +12,22 @@ std::string_view TStrings::Strings(int index) const {
 }
 
 // One pass over the lines' sizes, with the line read in place (no call per line): a file of millions of short
-// lines is searched as it is shown. Most lines are no longer than the shortest kept and pass on one comparison.
+// lines is searched as it is shown. Most lines are no longer than the shortest kept and pass on one comparison of
+// where the next line starts, without a look at their bytes.
 std::vector<int> TStrings::LongestLines(std::size_t count) const {
     // The least kept on top: the shortest, and of lines as long the last, which goes first.
     using Entry = std::pair<std::size_t, int>;  // size, the line's index negated
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> longest;
-    for (int line = 0; line < Count(); ++line) {
-        const std::size_t size = store_.At(line).size();
-        if (longest.size() == count && size <= longest.top().first) continue;
+    if (count == 0) return {};
+    store_.VisitLines(0, [&](int line, const LineStore::PassedLine& passed) {
+        // Told by where the next line starts, without reading the line's bytes.
+        if (longest.size() == count && passed.SizeAtMost() <= longest.top().first) return true;
+        const std::size_t size = passed.Text().size();
+        if (longest.size() == count && size <= longest.top().first) return true;
         longest.emplace(size, -line);
         if (longest.size() > count) longest.pop();
-    }
+        return true;
+    });
     std::vector<int> lines;
     for (; !longest.empty(); longest.pop()) lines.push_back(-longest.top().second);
     return lines;
@@ -88,19 +93,26 @@ bool TStrings::SetText(Bytes&& text, NulByte nul, RoomAdvice advice) {
 
 std::string TStrings::Text() const {
     std::size_t size = 0;
-    for (int i = 0; i < Count(); ++i) size += store_.At(i).size() + 2;
+    store_.VisitLines(0, [&](int, const LineStore::PassedLine& line) {
+        size += line.Text().size() + 2;
+        return true;
+    });
     std::string text;
     text.reserve(size);
-    for (int i = 0; i < Count(); ++i) text.append(store_.At(i)).append("\r\n");
+    store_.VisitLines(0, [&](int, const LineStore::PassedLine& line) {
+        text.append(line.Text()).append("\r\n");
+        return true;
+    });
     return text;
 }
 
 int TStrings::IndexOfName(std::string_view name) const {
     int index = -1;
     if (names_.Find(name, index)) return index;
-    const int count = Count();
-    for (int i = 0; i < count && index < 0; ++i)
-        if (HasName(store_.At(i), name)) index = i;
+    store_.VisitLines(0, [&](int i, const LineStore::PassedLine& line) {
+        if (HasName(line.Text(), name)) index = i;
+        return index < 0;
+    });
     names_.Remember(name, index);
     return index;
 }

@@ -42,17 +42,28 @@ bool AtStop(std::string_view bytes, std::size_t at, NulByte nul, Start& start) {
 #if defined(__SSE2__)
 constexpr std::size_t kBlock = 64;
 
-// One bit for each of the 16 bytes at `at`, set where the byte is a CR, a LF or a NUL.
-inline std::uint64_t StopsIn16(const char* at) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
-                                        _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(breaks, _mm_cmpeq_epi8(block, _mm_setzero_si128()))));
+// The stops of a block from its LFs, CRs and NULs, one bit a byte: a CR whose LF follows it in the block is none,
+// as that LF ends the line; a CR at the block's end is one, and AtStop looks at the byte after it. So a CR LF costs
+// one stop.
+inline std::uint64_t StopsOf(std::uint64_t lf, std::uint64_t cr, std::uint64_t nul) {
+    return lf | nul | (cr & ~(lf >> 1));
 }
 
-// The same for the 64 bytes at `at`: a block without a break or NUL, most of a long line, costs one test.
+// One bit for each of the 16 bytes of block, set where the byte is `byte`.
+inline std::uint64_t Bits16(__m128i block, char byte) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte))));
+}
+
+// The stops of the 64 bytes at `at`: a block without a break or NUL, most of a long line, costs one test.
 inline std::uint64_t StopsIn(const char* at) {
-    return StopsIn16(at) | StopsIn16(at + 16) << 16 | StopsIn16(at + 32) << 32 | StopsIn16(at + 48) << 48;
+    std::uint64_t lf = 0, cr = 0, nul = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
+        lf |= Bits16(block, '\n') << (16 * part);
+        cr |= Bits16(block, '\r') << (16 * part);
+        nul |= Bits16(block, '\0') << (16 * part);
+    }
+    return StopsOf(lf, cr, nul);
 }
 
 // The blocks, up to the last whole one, with the stops of each found by stopsIn; where it stopped, or npos for
@@ -69,22 +80,25 @@ std::size_t ScanBlocks(std::string_view bytes, NulByte nul, Start& start, StopsI
 #endif
 
 #if defined(PRISMVALE_LINE_STARTS_AVX2)
-// One bit for each of the 32 bytes at `at`, as StopsIn16.
-[[gnu::target("avx2"), gnu::always_inline]] inline std::uint64_t StopsIn32(const char* at) {
-    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i breaks = _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n')),
-                                           _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\r')));
-    return static_cast<std::uint32_t>(
-        _mm256_movemask_epi8(_mm256_or_si256(breaks, _mm256_cmpeq_epi8(block, _mm256_setzero_si256()))));
+// One bit for each of the 32 bytes of block, set where the byte is `byte`.
+[[gnu::target("avx2"), gnu::always_inline]] inline std::uint64_t Bits32(__m256i block, char byte) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(block, _mm256_set1_epi8(byte))));
 }
 
-// ScanBlocks for AVX2, written out so that the 32-byte compares are made in line.
+// StopsIn for AVX2, written out so that the 32-byte compares are made in line.
+[[gnu::target("avx2"), gnu::always_inline]] inline std::uint64_t StopsIn64Avx2(const char* at) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+    return StopsOf(Bits32(low, '\n') | Bits32(high, '\n') << 32, Bits32(low, '\r') | Bits32(high, '\r') << 32,
+                   Bits32(low, '\0') | Bits32(high, '\0') << 32);
+}
+
+// ScanBlocks for AVX2.
 template <typename Start>
 [[gnu::target("avx2")]] std::size_t ScanBlocksAvx2(std::string_view bytes, NulByte nul, Start& start) {
     std::size_t at = 0;
     for (; at + kBlock <= bytes.size(); at += kBlock)
-        for (std::uint64_t stops = StopsIn32(bytes.data() + at) | StopsIn32(bytes.data() + at + 32) << 32;
-             stops != 0; stops &= stops - 1)
+        for (std::uint64_t stops = StopsIn64Avx2(bytes.data() + at); stops != 0; stops &= stops - 1)
             if (!AtStop(bytes, at + static_cast<std::size_t>(std::countr_zero(stops)), nul, start))
                 return std::string_view::npos;
     return at;

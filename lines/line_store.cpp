@@ -10,20 +10,23 @@ namespace {
 // Room for a place at every byte, the most lines the bytes can hold, of which only the places found are ever
 // written: the pages of room never written take no memory, so the places fill in one block, never copied to a
 // larger one, and loading holds no more than the lines it ends with. Where even that room cannot be had, the
-// places grow as they are found.
-void ReserveForEveryByte(LinePlaces& places, std::size_t size, RoomAdvice advice) {
+// lines are counted first, in a pass of their own, and room is made for that many: still one block, filled once.
+void ReserveOnce(LinePlaces& places, std::string_view bytes, RoomAdvice advice) {
     try {
-        places.Reserve(size, size, advice);
+        places.Reserve(bytes.size(), advice);
+        return;
     } catch (const std::bad_alloc&) {
-        places.Reserve(0, size);
     }
+    std::size_t count = 0;
+    ForEachLineStart(bytes, NulByte::IsData, [&](std::size_t) { ++count; });
+    places.Reserve(count, advice);
 }
 
 }  // namespace
 
 bool LineStore::Adopt(Bytes&& bytes, NulByte nul, RoomAdvice advice) {
     LinePlaces places;
-    ReserveForEveryByte(places, bytes.Size(), advice);
+    ReserveOnce(places, bytes.View(), advice);
     if (!ForEachLineStart(bytes.View(), nul, [&](std::size_t start) { places.Append(start); })) return false;
     Keep(std::move(bytes), std::move(places));
     return true;
@@ -52,7 +55,7 @@ void LineStore::AdoptLines(const std::vector<std::string>& lines) {
         if (!HoldsBreak(line)) size += line.size() + 2;
     Bytes buffer = Bytes::WithRoom(size);
     LinePlaces places;
-    places.Reserve(lines.size(), size);
+    places.Reserve(lines.size());
     std::deque<ApartLine> apart;
     for (const std::string& line : lines) {
         if (HoldsBreak(line)) {

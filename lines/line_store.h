@@ -35,6 +35,54 @@ public:
         return InBuffer(number, StartAfter(line));
     }
 
+    // A line met in a pass over the lines (VisitLines), valid while the pass is at it.
+    class PassedLine {
+    public:
+        PassedLine(const LineStore& store, std::string_view buffer, std::uint64_t place, std::uint64_t next)
+            : store_(store), buffer_(buffer), place_(place), next_(next) {}
+        // The line's bytes.
+        std::string_view Text() const {
+            const std::uint64_t number = place_ & LinePlaces::kNumber;
+            if (place_ & LinePlaces::kApart) return store_.apart_[number].line;
+            if (place_ & LinePlaces::kEndsAtBreak) return store_.UpToBreak(number);
+            return store_.InBuffer(number, next_);
+        }
+        // The most bytes the line can have, told without reading them.
+        std::size_t SizeAtMost() const {
+            if (place_ & LinePlaces::kApart) return Text().size();
+            return static_cast<std::size_t>(next_ - (place_ & LinePlaces::kNumber));
+        }
+        // The line's first count bytes, where it has them, read without finding where it ends: a line shorter than
+        // that may give its break and the bytes after it too.
+        std::string_view Head(std::size_t count) const {
+            if (place_ & LinePlaces::kApart) return Text().substr(0, count);
+            return buffer_.substr(static_cast<std::size_t>(place_ & LinePlaces::kNumber), count);
+        }
+
+    private:
+        const LineStore& store_;
+        std::string_view buffer_;  // the store's
+        std::uint64_t place_;
+        std::uint64_t next_;  // where the line after it starts, or would
+    };
+
+    // Calls visit(index, line) with each line from first on, in order, while it returns true, line being a
+    // PassedLine: a pass over many lines that reads each place once, and each line's bytes only as asked.
+    template <typename Visit>
+    void VisitLines(int first, Visit visit) const {
+        const std::size_t count = places_ ? places_->Size() : 0;
+        if (first < 0 || static_cast<std::size_t>(first) >= count) return;
+        const std::string_view buffer = Buffer();
+        std::uint64_t place = places_->Get(static_cast<std::size_t>(first));
+        for (auto line = static_cast<std::size_t>(first); line < count; ++line) {
+            const bool last = line + 1 == count;
+            const std::uint64_t next = last ? 0 : places_->Get(line + 1);
+            if (!visit(static_cast<int>(line), PassedLine(*this, buffer, place, last ? buffer.size() : Follows(next))))
+                return;
+            place = next;
+        }
+    }
+
     // Makes the lines those of bytes, which the store keeps as its buffer. With NulByte::IsNotText, bytes holding
     // a NUL are refused: false, and the lines stay as they were. The room for the places is given the advice.
     bool Adopt(Bytes&& bytes, NulByte nul = NulByte::IsData, RoomAdvice advice = nullptr);
@@ -56,8 +104,12 @@ private:
     // Where the line after this one starts, or would: its break ends there.
     std::uint64_t StartAfter(std::size_t line) const {
         if (line + 1 == places_->Size()) return Buffer().size();
-        const std::uint64_t next = places_->Get(line + 1);
-        return next & LinePlaces::kApart ? apart_[next & LinePlaces::kNumber].follows : next & LinePlaces::kNumber;
+        return Follows(places_->Get(line + 1));
+    }
+    // Where the line before the one at place ends, with its break: that line's place in the buffer, or, for a
+    // slot, the place of the line it took the place of.
+    std::uint64_t Follows(std::uint64_t place) const {
+        return place & LinePlaces::kApart ? apart_[place & LinePlaces::kNumber].follows : place & LinePlaces::kNumber;
     }
     // The line from begin up to its break, which ends at next: a LF, a CR, or both. The line holds neither.
     std::string_view InBuffer(std::uint64_t begin, std::uint64_t next) const {

@@ -32,37 +32,57 @@ void NameMemo::Remember(std::string_view name, int index) {
     entries_.push_back({std::string(name), index});
 }
 
+NameMemo::Starts::Starts(const std::vector<Entry>& entries, const std::vector<std::size_t>& names)
+    : bucketOf_(std::size_t{1} << 16, 0) {
+    for (std::size_t byte = 0; byte < folded_.size(); ++byte) folded_[byte] = FoldCase(static_cast<unsigned char>(byte));
+    for (const std::size_t entry : names) {
+        const std::string& name = entries[entry].name;
+        if (name.empty()) {
+            startsWithEquals_.push_back(entry);
+            continue;
+        }
+        // A name of one byte starts its lines with that byte and "=".
+        std::uint8_t& bucket = bucketOf_[PairOf(name[0], name.size() > 1 ? name[1] : '=')];
+        if (bucket == 0) {
+            buckets_.emplace_back();
+            bucket = static_cast<std::uint8_t>(buckets_.size());
+        }
+        buckets_[bucket - 1].push_back(entry);
+    }
+}
+
 void NameMemo::Learn(const LineStore& lines, const std::vector<std::string_view>& names) {
     // Room for them all, so that no entry goes while the pass runs.
     if (entries_.size() + names.size() > kMostNames) entries_.clear();
-    // The new names, by the length of their name, which is where a line's first "=" must stand.
-    std::vector<std::vector<std::size_t>> byLength;
-    std::size_t unknown = 0;
-    std::size_t shortest = SIZE_MAX;
+    std::vector<std::size_t> unknown;
     for (const std::string_view name : names) {
         int known = 0;
         if (Find(name, known) || name.find('=') != std::string_view::npos) continue;
         Remember(name, -1);
-        if (byLength.size() <= name.size()) byLength.resize(name.size() + 1);
-        byLength[name.size()].push_back(entries_.size() - 1);
-        shortest = std::min(shortest, name.size());
-        ++unknown;
+        unknown.push_back(entries_.size() - 1);
     }
-    for (int i = 0; i < lines.Count() && unknown > 0; ++i) {
-        const std::string_view line = lines.At(i);
-        // A line no longer than the shortest name holds none of them: empty lines pass on this test.
-        if (line.size() <= shortest) continue;
-        const void* equals = std::memchr(line.data(), '=', std::min(line.size(), byLength.size()));
-        if (!equals) continue;
-        const std::size_t size = static_cast<const char*>(equals) - line.data();
-        for (const std::size_t entry : byLength[size]) {
-            Entry& e = entries_[entry];
-            if (e.index < 0 && AnsiCompareText(line.substr(0, size), e.name) == 0) {
-                e.index = i;
-                --unknown;
+    if (unknown.empty()) return;
+    const Starts starts(entries_, unknown);
+    std::size_t longest = 0;
+    for (const std::size_t entry : unknown) longest = std::max(longest, entries_[entry].name.size());
+    std::size_t left = unknown.size();
+    // Most lines are told from the names by their first bytes alone, read without finding where the line ends:
+    // its first two, then the "=" after a name.
+    lines.VisitLines(0, [&](int i, const LineStore::PassedLine& passed) {
+        const std::string_view head = passed.Head(longest + 1);
+        const std::vector<std::size_t>* candidates = starts.Candidates(head);
+        if (!candidates) return true;
+        for (const std::size_t candidate : *candidates) {
+            Entry& entry = entries_[candidate];
+            const std::size_t size = entry.name.size();
+            if (entry.index >= 0 || head.size() <= size || head[size] != '=') continue;
+            if (HasName(passed.Text(), entry.name)) {
+                entry.index = i;
+                --left;
             }
         }
-    }
+        return left > 0;
+    });
 }
 
 void NameMemo::LineReplaced(int index, std::string_view line) {

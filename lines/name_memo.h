@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,34 @@ private:
     struct Entry {
         std::string name;
         int index;
+    };
+    // The names a line may have, told by its first two bytes: most lines are none of the names' on that alone.
+    class Starts {
+    public:
+        // For the entries at these indexes, whose names hold no "=", and which must not move while it is used.
+        Starts(const std::vector<Entry>& entries, const std::vector<std::size_t>& names);
+        // The indexes of the entries whose name a line may have, told by its first two bytes (head, which may
+        // run past a shorter line), or null when it has none of them. Inline, as it is asked for every line.
+        const std::vector<std::size_t>* Candidates(std::string_view head) const {
+            if (head.empty()) return nullptr;
+            if (head[0] == '=') return &startsWithEquals_;
+            if (head.size() < 2) return nullptr;
+            const std::uint8_t bucket = bucketOf_[PairOf(head[0], head[1])];
+            return bucket == 0 ? nullptr : &buckets_[bucket - 1];
+        }
+
+    private:
+        // A line's first two bytes, letter case aside.
+        std::size_t PairOf(char first, char second) const {
+            return std::size_t{folded_[static_cast<unsigned char>(first)]} << 8 | folded_[static_cast<unsigned char>(second)];
+        }
+
+        std::array<unsigned char, 256> folded_;  // each byte as AnsiCompareText takes it
+        // By a line's first two bytes, letter case aside: 1 + the index of the bucket of the names that start
+        // so, or 0. There are never more than kMostNames.
+        std::vector<std::uint8_t> bucketOf_;
+        std::vector<std::vector<std::size_t>> buckets_;
+        std::vector<std::size_t> startsWithEquals_;  // the empty name's
     };
     // Enough for the settings and the names a program asks for; past it, the memo starts again.
     static constexpr std::size_t kMostNames = 64;

@@ -42,6 +42,8 @@ bool ParseDecimal(std::string_view digits, bool negative, int& out) {
     return true;
 }
 
+}  // namespace
+
 // Windows-1252 lower case: ASCII letters, the Š/Œ/Ž/Ÿ pairs and the Latin-1 letters À..Þ except ×.
 unsigned char FoldCase(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
@@ -53,8 +55,6 @@ unsigned char FoldCase(unsigned char c) {
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
     return c;
 }
-
-}  // namespace
 
 int StrToIntDef(std::string_view text, int fallback) {
     std::size_t start = text.find_first_not_of(' ');

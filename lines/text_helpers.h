@@ -13,6 +13,8 @@ std::string IntToStr(int value);
 
 // Compares two texts ignoring the letter case of Windows-1252; 0 when equal, otherwise the sign of the first difference.
 int AnsiCompareText(std::string_view a, std::string_view b);
+// The byte AnsiCompareText takes c for: two texts are equal to it when their bytes are, each taken so.
+unsigned char FoldCase(unsigned char c);
 
 // Gives the 1-based position of the last byte of text that is one of delimiters, or 0 when there is none.
 int LastDelimiter(std::string_view delimiters, std::string_view text);

@@ -391,7 +391,7 @@ TEST(NameMemo, LookupsStayExactThroughEveryChange) {
     }
 }
 
-// Places take 4 bytes while they are small; one that is not moves them all to 8 bytes, each kept as it was.
+// Places take 4 bytes while they fit; one that does not moves them all to 8 bytes, each kept as it was.
 TEST(Store, PlacesGrowWideWhenOneNeedsIt) {
     const std::uint64_t apart = LinePlaces::kApart;
     const std::uint64_t large = std::uint64_t{1} << 30;
@@ -404,7 +404,7 @@ TEST(Store, PlacesGrowWideWhenOneNeedsIt) {
         {"a small place set", [](LinePlaces& p) { p.Set(1, 9); }, {0, 9, 2 | apart, 7}},
         {"a large place set", [&](LinePlaces& p) { p.Set(1, large); }, {0, large, 2 | apart, 7}},
         {"a large slot appended", [&](LinePlaces& p) { p.Append(large | apart); }, {0, 5, 2 | apart, 7, large | apart}},
-        {"room for large places", [&](LinePlaces& p) { p.Reserve(8, large); }, {0, 5, 2 | apart, 7}},
+        {"room for more places", [&](LinePlaces& p) { p.Reserve(8); }, {0, 5, 2 | apart, 7}},
         {"the slot erased", [](LinePlaces& p) { p.Erase(2); }, {0, 5, 7}},
         {"a mark set", [&](LinePlaces& p) { p.Set(1, 5 | ends); }, {0, 5 | ends, 2 | apart, 7}},
         {"a large marked place", [&](LinePlaces& p) { p.Set(3, large | ends); }, {0, 5, 2 | apart, large | ends}},
@@ -419,6 +419,121 @@ TEST(Store, PlacesGrowWideWhenOneNeedsIt) {
         places.Erase(0);
         places.Append(3);
         EXPECT_EQ(places.Get(places.Size() - 1), 3u) << c.what << ": it takes changes as before";
+    }
+}
+
+
+// A change made to the places and to a plain copy of them alike.
+struct PlacesAndCopy {
+    LinePlaces places;
+    std::vector<std::uint64_t> copy;
+    void Append(std::uint64_t place) {
+        places.Append(place);
+        copy.push_back(place);
+    }
+    void Set(std::size_t index, std::uint64_t place) {
+        places.Set(index, place);
+        copy[index] = place;
+    }
+    void Erase(std::size_t index) {
+        places.Erase(index);
+        copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+};
+
+// The places of lines spread over more than 4 GiB take 4 bytes each, through every change; a block of 4096 lines
+// that spans 1 GiB or more (after an erase too), or a slot numbered 2^30, moves them to 8 bytes, each kept.
+TEST(Store, PlacesTakeFourBytesPastFourGiBUntilABlockSpansOneGiB) {
+    constexpr std::size_t kBlock = 4096;
+    constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+    // Lines of just under 256 KiB: a block of them spans just under 1 GiB, a few lines more than a block do not,
+    // and five blocks more than 4 GiB.
+    constexpr std::uint64_t kLine = (std::uint64_t{1} << 18) - 1024;
+    const std::uint64_t apart = LinePlaces::kApart;
+    const std::uint64_t ends = LinePlaces::kEndsAtBreak;
+    const struct {
+        const char* what;
+        std::function<void(PlacesAndCopy&)> change;
+        std::size_t bytesEach;
+    } cases[] = {
+        {"as read", [](PlacesAndCopy&) {}, 4},
+        {"the first line erased, each block's first moving into the block before",
+         [](PlacesAndCopy& p) { p.Erase(0); }, 4},
+        {"each block's first erased",
+         [](PlacesAndCopy& p) {
+             for (std::size_t at = 4 * kBlock; at > 0; at -= kBlock) p.Erase(at);
+         },
+         4},
+        {"the last erased, then every line of the last block",
+         [](PlacesAndCopy& p) {
+             while (p.copy.size() > 4 * kBlock) p.Erase(p.copy.size() - 1);
+             p.Append(4 * kBlock * kLine + 3);
+         },
+         4},
+        {"slots at block starts and ends, then erased",
+         [&](PlacesAndCopy& p) {
+             p.Set(kBlock, 3 | apart);
+             p.Set(2 * kBlock - 1, 9 | apart);
+             p.Set(0, 1 | apart);
+             p.Erase(kBlock - 1);
+             p.Erase(0);
+         },
+         4},
+        {"marked to end at their break, then erased",
+         [&](PlacesAndCopy& p) {
+             for (const std::size_t at : {std::size_t{0}, kBlock - 1, kBlock, 3 * kBlock}) p.Set(at, p.copy[at] | ends);
+             p.Erase(1);
+         },
+         4},
+        {"slots appended into a new block",
+         [&](PlacesAndCopy& p) {
+             while (p.copy.size() % kBlock != 0) p.Append(p.copy.size() | apart);
+             p.Append(1 | apart);
+             p.Append(p.copy[p.copy.size() - 2] + 5);
+         },
+         4},
+        {"a block spanning 1 GiB", [&](PlacesAndCopy& p) { p.Set(kBlock + 1, kBlock * kLine + kGiB); }, 8},
+        {"a slot numbered 2^30", [&](PlacesAndCopy& p) { p.Set(3, kGiB | apart); }, 8},
+        {"an erase that makes a block span 1 GiB",
+         [&](PlacesAndCopy& p) {
+             p.Set(2 * kBlock, kBlock * kLine + kGiB);
+             p.Erase(0);
+         },
+         8},
+    };
+    for (const auto& c : cases) {
+        PlacesAndCopy p;
+        for (std::uint64_t line = 0; line < 5 * kBlock + 7; ++line) p.Append(line * kLine);
+        ASSERT_GT(p.copy.back(), 4 * kGiB);
+        c.change(p);
+        EXPECT_EQ(p.places.BytesEach(), c.bytesEach) << c.what;
+        ASSERT_EQ(p.places.Size(), p.copy.size()) << c.what;
+        for (std::size_t i = 0; i < p.copy.size(); ++i) ASSERT_EQ(p.places.Get(i), p.copy[i]) << c.what << ": line " << i;
+    }
+}
+
+// Learning many names in one pass gives each the line a scan for it alone gives, whatever the lines' first two
+// bytes: letters in either case (Windows-1252's too), names of one byte and the empty name, lines of one byte.
+TEST(NameMemo, LearningFindsWhatAScanFinds) {
+    const std::vector<std::string> names = {"Bloom", "B", "b", "", "\xe9t\xe9", "\xc9T", "Ab", "Missing", "x=y", "\xe9"};
+    const char* texts[] = {
+        "A=1\r\nbloom=2\r\nBLOOM=3",
+        "=\r\n=e\r\nb=1",
+        "x\r\n=\r\nB",
+        "\xc9T\xc9=1\r\n\xe9t=2\r\n\xc9=3",
+        "Bl\r\nB\r\nB=\r\nb=",
+        "Ab\r\naB=1\r\nab=2",
+        "x=y=1\r\nMissing\r\nMISSINg=",
+        "\r\n\r\n",
+        "",
+    };
+    std::vector<std::string_view> all(names.begin(), names.end());
+    for (const char* text : texts) {
+        TStringList learned = ListOfText(text);
+        learned.IndexNames(all);
+        const TStringList scanned = ListOfText(text);
+        for (const std::string& name : names)
+            EXPECT_EQ(learned.IndexOfName(name), scanned.IndexOfName(name)) << "name '" << name << "' in " << text;
     }
 }
 
@@ -457,6 +572,12 @@ TEST(LongestLines, FindsTheLongestFirstOfEqualsWhereverTheLinesAreKept) {
              l.SetText("a\r\nbb\r\n");
              l.Add("ccc");
          }, 1, {2}},
+        {"lines as far apart, their breaks of other lengths",
+         [](TStringList& l) { l.SetText("abc\r\nabcd\nabcd\rab\r\n"); }, 1, {1}},
+        {"a line marked to end at its break, far from the next", [](TStringList& l) {
+             l.SetText("aaa\r\nbbbbbbbbbb\r\ndddd");
+             l.Delete(1);
+         }, 1, {1}},
     };
     for (const auto& c : cases) {
         TStringList lines;

@@ -28,6 +28,20 @@ Found StartsOf(const std::string& bytes, NulByte nul) {
     return found;
 }
 
+// count lines, every third "c" ended by a lone CR and the others "ab" by CR LF, and where each starts.
+struct Mixed {
+    std::string bytes;
+    Starts starts;
+};
+Mixed MixedBreaks(int count) {
+    Mixed mixed;
+    for (int i = 0; i < count; ++i) {
+        mixed.starts.push_back(mixed.bytes.size());
+        mixed.bytes += i % 3 == 0 ? "c\r" : "ab\r\n";
+    }
+    return mixed;
+}
+
 // Every CR LF here runs over a block edge or sits beside one, in the blocks or in the bytes after the last.
 const struct {
     const char* label;
@@ -50,6 +64,12 @@ const struct {
     {"CR LF ending the blocks, nothing after", Xs(62) + "\r\n", {0}},
     {"CR LF between the blocks and the rest", Xs(63) + "\r\nab", {0, 65}},
     {"CR at the end of the rest", Xs(64) + "ab\r", {0}},
+    {"CR LF over the edge of the first 16", Xs(15) + "\r\nb", {0, 17}},
+    {"CR LF over the edge of the first 32", Xs(31) + "\r\nb", {0, 33}},
+    {"CR CR LF over a block edge", Xs(62) + "\r\r\n" + Xs(70), {0, 63, 65}},
+    {"CR LF CR LF over a block edge", Xs(61) + "\r\n\r\n" + Xs(70), {0, 63, 65}},
+    {"LF CR LF in a block", "a\n\r\nb" + Xs(70), {0, 2, 4}},
+    {"lines ended by CR and by CR LF in turn over blocks", MixedBreaks(30).bytes, MixedBreaks(30).starts},
     {"empty lines over many blocks", std::string(20, '\n'), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                                                              17, 18, 19}},
 };

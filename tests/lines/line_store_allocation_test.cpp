@@ -15,6 +15,8 @@ namespace {
 
 // How many allocations succeed before one fails; negative: none fails.
 long allocationsBeforeFailure = -1;
+// The most bytes one allocation may ask for: a larger one fails.
+std::size_t mostBytes = static_cast<std::size_t>(-1);
 // The allocations of a kilobyte or more (room for places or bytes, not the small holders that share them),
 // and the bytes the largest of them asked for.
 long roomsMade = 0;
@@ -30,6 +32,7 @@ void* Allocate(std::size_t size) {
         throw std::bad_alloc();
     }
     if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+    if (size > mostBytes) throw std::bad_alloc();
     if (size >= 1024) ++roomsMade;
     largestAllocation = std::max(largestAllocation, size);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -137,6 +140,40 @@ TEST(LineStoreLoading, TakesRoomForThePlacesOnceWithoutGrowingIt) {
         ASSERT_TRUE(store.Adopt(std::move(bytes)));
         EXPECT_EQ(roomsMade, 1) << c.what;
         EXPECT_EQ(largestAllocation, c.bytes.size() * 4) << c.what << ": 4 bytes a line, for a line at every byte";
+    }
+}
+
+// Where room for a line at every byte cannot be had, loading counts the lines first and takes room for that many,
+// once: the places are still never copied into a larger block. Where not even that can be had, the lines stay as
+// they were.
+TEST(LineStoreLoading, CountsTheLinesWhenThereIsNoRoomForALineAtEveryByte) {
+    const std::string bytes = std::string(100, 'x') + "\r\n" + std::string(5000, '\n') + "a\rb";
+    const std::size_t lines = 5003;
+    for (const bool roomForTheLines : {true, false}) {
+        LineStore store = StoreWith(0);
+        const std::vector<std::string> before = LinesOf(store);
+        roomsMade = 0;
+        largestAllocation = 0;
+        mostBytes = roomForTheLines ? lines * 4 : lines * 4 - 1;
+        bool adopted = false;
+        try {
+            adopted = store.Adopt(Bytes(bytes));
+        } catch (const std::bad_alloc&) {
+        }
+        mostBytes = static_cast<std::size_t>(-1);
+        if (!roomForTheLines) {
+            EXPECT_FALSE(adopted);
+            EXPECT_EQ(LinesOf(store), before) << "no room for the lines";
+            continue;
+        }
+        ASSERT_TRUE(adopted);
+        ASSERT_EQ(store.Count(), static_cast<int>(lines));
+        EXPECT_EQ(store.At(0), std::string(100, 'x'));
+        EXPECT_EQ(store.At(5001), "a");
+        EXPECT_EQ(store.At(5002), "b");
+        // The bytes' own room, and the places' room made once, for as many lines as there are.
+        EXPECT_EQ(roomsMade, 2);
+        EXPECT_EQ(largestAllocation, lines * 4);
     }
 }
 
