@@ -324,10 +324,11 @@ TEST_F(LayoutTest, WindowFontIsMsSansSerifOrItsNearFace) {
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(font.weight(), QFont::Normal);
     // The face drawn: the design face or one of its near faces, never another one, and one that draws evenly at
-    // the display's scale (a bitmap face only at 100 %).
+    // the display's scale (a bitmap face only at 100 %); under Wine at 100 to 150 % the last fallback.
     const QString drawn = QFontInfo(font).family();
     const QString systemFace = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    EXPECT_TRUE(QStringList({"MS Sans Serif", "Liberation Sans", "Tahoma", systemFace}).contains(drawn))
+    EXPECT_TRUE(QStringList({"MS Sans Serif", "Liberation Sans", "Tahoma", systemFace, "DejaVu Sans Condensed"})
+                    .contains(drawn))
         << drawn.toStdString();
     EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(drawn) || form_->devicePixelRatio() == 1.0) << drawn.toStdString();
     EXPECT_EQ(form_->ckbx_Bloom->font(), font);
