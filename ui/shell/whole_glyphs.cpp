@@ -229,7 +229,10 @@ QString WindowCharacters() {
     return characters;
 }
 
-QString CharactersNotWhole(const QFont& font, qreal scale, const QString& characters) {
+namespace {
+
+// The first `most` characters of `characters` that `font` does not draw whole at `scale`, in their order.
+QString FirstCharactersNotWhole(const QFont& font, qreal scale, const QString& characters, int most) {
     CharacterCanvas canvas(font, scale);
     QString broken;
     for (const QChar character : characters) {
@@ -243,8 +246,17 @@ QString CharactersNotWhole(const QFont& font, qreal scale, const QString& charac
             whole = EveryStrokeDrawn(canvas.Filled(outline, box), drawn);
         }
         if (!whole) broken.append(character);
+        if (broken.size() == most) break;
     }
     return broken;
 }
 
-bool DrawsWhole(const QFont& font, qreal scale) { return CharactersNotWhole(font, scale, WindowCharacters()).isEmpty(); }
+}  // namespace
+
+QString CharactersNotWhole(const QFont& font, qreal scale, const QString& characters) {
+    return FirstCharactersNotWhole(font, scale, characters, int(characters.size()));
+}
+
+bool DrawsWhole(const QFont& font, qreal scale) {
+    return FirstCharactersNotWhole(font, scale, WindowCharacters(), 1).isEmpty();
+}

@@ -82,5 +82,6 @@ QString WindowCharacters();
 // along the row, then EveryStrokeDrawn), in their order; empty when it draws all of them whole.
 QString CharactersNotWhole(const QFont& font, qreal scale, const QString& characters);
 
-// Whether `font` draws every one of WindowCharacters() whole at the device pixel ratio `scale`.
+// Whether `font` draws every one of WindowCharacters() whole at the device pixel ratio `scale`; it stops looking
+// at the first character that is not.
 bool DrawsWhole(const QFont& font, qreal scale);

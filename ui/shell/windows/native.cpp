@@ -73,7 +73,16 @@ QStringList WindowFontFamilies() {
     const QStringList candidates = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                                     QStringLiteral("Tahoma"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
                                     QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")};
-    return EvenFontFamilies(candidates, scale, [scale](const QString& family) { return ResolvedFace(family, scale); });
+    // Looking at a face draws each of its characters, and the window and its status bar both ask: the answer
+    // for a scale is kept.
+    static qreal lookedScale = 0;
+    static QStringList looked;
+    if (scale != lookedScale) {
+        looked = EvenFontFamilies(candidates, scale,
+                                  [scale](const QString& family) { return ResolvedFace(family, scale); });
+        lookedScale = scale;
+    }
+    return looked;
 }
 
 namespace {
