@@ -17,6 +17,8 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -322,10 +324,11 @@ TEST_F(LayoutTest, WindowFontIsMsSansSerifOrItsNearFace) {
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(font.weight(), QFont::Normal);
     // The face drawn: the design face or one of its near faces, never another one, and one that draws evenly at
-    // the display's scale (a bitmap face only at 100 %).
+    // the display's scale (a bitmap face only at 100 %); under Wine at 100 to 150 % the last fallback.
     const QString drawn = QFontInfo(font).family();
     const QString systemFace = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    EXPECT_TRUE(QStringList({"MS Sans Serif", "Liberation Sans", "Tahoma", systemFace}).contains(drawn))
+    EXPECT_TRUE(QStringList({"MS Sans Serif", "Liberation Sans", "Tahoma", systemFace, "DejaVu Sans Condensed"})
+                    .contains(drawn))
         << drawn.toStdString();
     EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(drawn) || form_->devicePixelRatio() == 1.0) << drawn.toStdString();
     EXPECT_EQ(form_->ckbx_Bloom->font(), font);
@@ -389,6 +392,74 @@ TEST(DrawnWhole, AgainstTheOutline) {
         {"the right half lost", {true, 0.36, 10.64}, {true, 1, 7}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(DrawnWhole(c.outline, c.drawn), c.whole) << c.what;
+}
+
+// A picture of one character's ink, a row a string: ' ' none, '@' a whole pixel, and between them
+// ".:-=+*#%" for a tenth, a fifth, three tenths, under a half, over a half, two thirds, three quarters and nine
+// tenths of a pixel (as the outline of an 8-point character at 100 % shades its edges).
+InkGrid InkPicture(std::initializer_list<const char*> rows) {
+    static const std::map<char, float> shade = {{' ', 0.0F},  {'.', 0.1F},  {':', 0.2F},  {'-', 0.3F},  {'=', 0.45F},
+                                                {'+', 0.55F}, {'*', 0.65F}, {'#', 0.75F}, {'%', 0.9F},  {'@', 1.0F}};
+    InkGrid grid{int(std::strlen(*rows.begin())), int(rows.size()), {}};
+    for (const char* row : rows)
+        for (const char* pixel = row; *pixel; ++pixel) grid.coverage.push_back(shade.at(*pixel));
+    return grid;
+}
+
+// A character has every stroke of its outline: the outlines are Tahoma's at 8 points (100 % and 125 %); the
+// pictures drawn are those Wine draws from Tahoma's small bitmaps, and as hinting draws them whole.
+TEST(EveryStrokeDrawn, AgainstTheOutline) {
+    const InkGrid bracket = InkPicture({"      ", "  --  ", " .@=  ", " .%   ", " .%   ", " .%   ", " .%   ", " .%   ",
+                                        " .%   ", " .%   ", " .@-  ", "  ==  ", "      "});
+    const InkGrid f = InkPicture({"      ", "  .-: ", "  %+- ", " :#   ", " *@#- ", " :#   ", " :#   ", " :#   ",
+                                  " :#   ", " :#   ", "      "});
+    const InkGrid k = InkPicture({"           ", "  @-  .%+  ", "  @-  %*   ", "  @- ##    ", "  @-##     ",
+                                  "  @%@.     ", "  @=@#     ", "  @-:@+    ", "  @- =@-   ", "  @-  *@.  ",
+                                  "  @-   #%  ", "           "});
+    const struct {
+        const char* what;
+        InkGrid outline;
+        InkGrid drawn;
+        bool whole;
+    } cases[] = {
+        {"a bracket drawn without its top bar", bracket,
+         InkPicture({"      ", "      ", " @    ", " @    ", " @    ", " @    ", " @    ", " @    ", " @    ", " @    ",
+                     " @    ", " @@@  ", "      "}),
+         false},
+        {"a bracket with both bars", bracket,
+         InkPicture({"      ", "      ", " @@@  ", " @    ", " @    ", " @    ", " @    ", " @    ", " @    ", " @    ",
+                     " @    ", " @@@  ", "      "}),
+         true},
+        {"its top bar moved a row up by hinting", bracket,
+         InkPicture({"      ", " @@@  ", " @    ", " @    ", " @    ", " @    ", " @    ", " @    ", " @    ", " @    ",
+                     " @    ", " @@@  ", "      "}),
+         true},
+        {"its stem thickened to two pixels", bracket,
+         InkPicture({"      ", "      ", " @@@  ", " @@   ", " @@   ", " @@   ", " @@   ", " @@   ", " @@   ", " @@   ",
+                     " @@   ", " @@@  ", "      "}),
+         true},
+        {"a closing bracket without its top bar",
+         InkPicture({"     ", " .-: ", " :+# ", "  .# ", "  .# ", "  .# ", "  .# ", "  .# ", "  .# ", "  .# ",
+                     " .=# ", " :+- ", "     "}),
+         InkPicture({"     ", "     ", "   @ ", "   @ ", "   @ ", "   @ ", "   @ ", "   @ ", "   @ ", "   @ ",
+                     "   @ ", " @@@ ", "     "}),
+         false},
+        {"an f without its hook", f,
+         InkPicture({"      ", "      ", " @    ", " @    ", " @@@  ", " @    ", " @    ", " @    ", " @    ", " @    ",
+                     "      "}),
+         false},
+        {"an f with its hook", f,
+         InkPicture({"      ", "  @@  ", " @    ", " @    ", " @@@  ", " @    ", " @    ", " @    ", " @    ", " @    ",
+                     "      "}),
+         true},
+        {"a K narrowed at its right by over two pixels and a row shorter", k,
+         InkPicture({"           ", "           ", " @    @    ", " @   @     ", " @  @      ", " @ @       ",
+                     " @@        ", " @ @       ", " @  @      ", " @   @     ", " @    @    ", "           "}),
+         true},
+        {"nothing drawn", f, InkPicture({"      ", "      ", "      "}), false},
+        {"a blank: no ink either way", InkPicture({"    ", "    "}), InkPicture({"    ", "    "}), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EveryStrokeDrawn(c.outline, c.drawn), c.whole) << c.what;
 }
 
 // The characters the window's faces must draw: every printable character of Windows-1252, no blank.

@@ -62,15 +62,27 @@ FaceCandidate ResolvedFace(const QString& family, qreal scale) {
 
 // Windows' "MS Sans Serif" is a bitmap face made for 100 %, which Qt may not list at all; "Microsoft Sans Serif"
 // is the same face drawn to scale, Tahoma has nearly its metrics, and the system's UI face is there on every
-// Windows and every Wine prefix. Last, the Linux build's near face, for Qt's own fonts without Windows' (its
-// offscreen platform).
+// Windows and every Wine prefix. Then the Linux build's near face, for Qt's own fonts without Windows' (its
+// offscreen platform). Last "DejaVu Sans Condensed" (Debian's fonts-dejavu-extra), as tall as Tahoma at 8
+// points and about as wide, which Wine finds among the machine's fonts and draws whole at 100, 125 and 150 %,
+// where it draws Tahoma's small bitmaps and Liberation Sans' hinted letters with strokes lost (a bracket's bar,
+// an "f"'s hook, a "w"'s last stroke).
 QStringList WindowFontFamilies() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = screen ? screen->devicePixelRatio() : 1;
     const QStringList candidates = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                                     QStringLiteral("Tahoma"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
-                                    QStringLiteral("Liberation Sans")};
-    return EvenFontFamilies(candidates, scale, [scale](const QString& family) { return ResolvedFace(family, scale); });
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")};
+    // Looking at a face draws each of its characters, and the window and its status bar both ask: the answer
+    // for a scale is kept.
+    static qreal lookedScale = 0;
+    static QStringList looked;
+    if (scale != lookedScale) {
+        looked = EvenFontFamilies(candidates, scale,
+                                  [scale](const QString& family) { return ResolvedFace(family, scale); });
+        lookedScale = scale;
+    }
+    return looked;
 }
 
 namespace {
