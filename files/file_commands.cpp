@@ -7,6 +7,8 @@
 #include "files/file_errors.h"
 #include "lines/text_helpers.h"
 
+#include <vector>
+
 namespace {
 
 const std::string kSeparator(1, kPathSeparator);
@@ -28,7 +30,7 @@ void OpenChosenFile(FileWindow& window, const Platform& platform, const std::str
 // Writes the lines of the file on disk as a new backup in folder, named after the moment, or after the first
 // later millisecond whose name is free: a backup is never replaced, even by another running copy of the
 // program. It takes the access of the file, so that it is open to no one the file is closed to. Gives its path.
-std::string WriteBackup(const std::string& file, const std::string& folder, LocalDateTime moment,
+std::string WriteBackup(OpenLinesFile& file, const std::string& folder, LocalDateTime moment,
                         const Platform& platform, FileIo& io) {
     for (int attempt = 1;; ++attempt) {
         const std::string path = folder + BackupFileName(moment, platform);
@@ -36,6 +38,19 @@ std::string WriteBackup(const std::string& file, const std::string& folder, Loca
         if (!platform.FileExists(path) && CopyLinesToNewFile(file, path, io)) return path;
         if (attempt == kBackupNameTries) throw EFCreateError(path, "a file of that name exists");
         moment = NextMillisecond(moment);
+    }
+}
+
+// WriteBackup, for a Backup folder made for it just now (madeFolders, top down): when the file cannot be read
+// as lines after all, the folders go again, as though it had been read whole before they were made.
+std::string WriteBackupOrUnmake(OpenLinesFile& file, const std::string& folder,
+                                const std::vector<std::string>& madeFolders, LocalDateTime moment,
+                                const Platform& platform, FileIo& io) {
+    try {
+        return WriteBackup(file, folder, moment, platform, io);
+    } catch (const EFOpenError&) {
+        for (auto made = madeFolders.rbegin(); made != madeFolders.rend(); ++made) RemoveEmptyFolder(*made);
+        throw;
     }
 }
 
@@ -92,15 +107,15 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     const LocalDateTime now = platform.Now();
     const std::string& iniFileName = window.DocumentPath();
     const ProgramFilePlaces places = window.FilePlaces();
-    if (!platform.DirectoryExists(places.backupFolder)) {
-        // A file on disk that cannot be read as lines fails the Save before anything is made for its backup.
-        CheckLinesFile(iniFileName);
-        CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
-    }
+    // A file on disk that cannot be opened fails the Save before anything is made for its backup.
+    OpenLinesFile onDisk(iniFileName);
+    std::vector<std::string> madeFolders;
+    if (!platform.DirectoryExists(places.backupFolder))
+        madeFolders = CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
     // Looked at once the folder is there: in a sticky folder no one else can then put a link in its place.
     RefusePlantedBackupFolder(places.backupFolder, now, platform);
     // The backup is written as the file's lines are read, never held whole: a failed reading removes it.
-    const std::string backupPath = WriteBackup(iniFileName, places.backupFolder, now, platform, io);
+    const std::string backupPath = WriteBackupOrUnmake(onDisk, places.backupFolder, madeFolders, now, platform, io);
     try {
         SaveToFile(window.Document(), iniFileName, io);
     } catch (const EIncompleteFile&) {

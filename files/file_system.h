@@ -166,3 +166,6 @@ void SyncFolderOf(const std::string& target);
 
 // Removes the file at path, if it can.
 void RemoveFile(const std::string& path);
+
+// Removes the folder at path if it is empty, and if it can.
+void RemoveEmptyFolder(const std::string& path);

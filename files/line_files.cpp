@@ -177,9 +177,9 @@ std::string_view FileLinesSource::Next() {
 }
 
 // The source of a file's lines, or the reader's refusal when its room does not fit in memory.
-FileLinesSource SourceWithinMemory(const std::string& path) {
+std::unique_ptr<FileLinesSource> SourceWithinMemory(const std::string& path) {
     try {
-        return FileLinesSource(path);
+        return std::make_unique<FileLinesSource>(path);
     } catch (const std::bad_alloc&) {
         throw EFOpenError(path, kNotEnoughMemory);
     }
@@ -223,12 +223,20 @@ bool SaveToNewFile(const TStrings& lines, const std::string& path, const std::st
 }
 
 void CheckLinesFile(const std::string& path) {
-    FileLinesSource source = SourceWithinMemory(path);
-    while (!source.Next().empty()) {
+    const std::unique_ptr<FileLinesSource> source = SourceWithinMemory(path);
+    while (!source->Next().empty()) {
     }
 }
 
 bool CopyLinesToNewFile(const std::string& from, const std::string& path, FileIo& io) {
-    FileLinesSource source = SourceWithinMemory(from);
-    return WriteNewFile(path, source, from, io);
+    OpenLinesFile file(from);
+    return CopyLinesToNewFile(file, path, io);
+}
+
+OpenLinesFile::OpenLinesFile(const std::string& path) : path_(path), lines_(SourceWithinMemory(path)) {}
+
+OpenLinesFile::~OpenLinesFile() = default;
+
+bool CopyLinesToNewFile(OpenLinesFile& from, const std::string& path, FileIo& io) {
+    return WriteNewFile(path, from.Lines(), from.Path(), io);
 }
