@@ -38,6 +38,8 @@ public:
 private:
     // Where the line and its CR LF stand in the bytes read, or npos where they do not.
     std::size_t PlaceAsRead(std::string_view line) const;
+    // A CR LF follows, in the bytes read, a line of them that ends at lineEnd.
+    bool EndsWithCrLfAsRead(std::size_t lineEnd) const;
     // The lines from next_ on that stand as read, one after the other, up to a piece's worth (or one longer
     // line), passed over; empty when the line at next_ does not stand so.
     std::string_view RunAsRead();
@@ -55,20 +57,27 @@ std::size_t LinesSource::PlaceAsRead(std::string_view line) const {
     // not defined.
     const auto begin = reinterpret_cast<std::uintptr_t>(read_->Data());
     const auto at = reinterpret_cast<std::uintptr_t>(line.data());
-    const std::size_t size = read_->Size();
-    if (at < begin || at - begin > size || size - (at - begin) < line.size() + 2) return std::string_view::npos;
+    if (at < begin || at - begin > read_->Size()) return std::string_view::npos;
     const std::size_t place = at - begin;
-    const std::string_view bytes = read_->View();
-    return bytes.compare(place + line.size(), 2, "\r\n") == 0 ? place : std::string_view::npos;
+    return EndsWithCrLfAsRead(place + line.size()) ? place : std::string_view::npos;
+}
+
+bool LinesSource::EndsWithCrLfAsRead(std::size_t lineEnd) const {
+    const char* const bytes = read_->Data();
+    return lineEnd + 2 <= read_->Size() && bytes[lineEnd] == '\r' && bytes[lineEnd + 1] == '\n';
 }
 
 std::string_view LinesSource::RunAsRead() {
-    const std::size_t first = PlaceAsRead(lines_.Strings(next_));
+    std::string_view line = lines_.Strings(next_);
+    const std::size_t first = PlaceAsRead(line);
     if (first == std::string_view::npos) return {};
-    std::size_t end = first + lines_.Strings(next_).size() + 2;
+    std::size_t end = first + line.size() + 2;
+    // A line that starts where the last one's CR LF ended lies in these bytes: only its own end is looked at.
     for (++next_; next_ < lines_.Count(); ++next_) {
-        const std::string_view line = lines_.Strings(next_);
-        if (end - first + line.size() + 2 > kPiece || PlaceAsRead(line) != end) break;
+        line = lines_.Strings(next_);
+        if (line.data() != read_->Data() + end || end - first + line.size() + 2 > kPiece ||
+            !EndsWithCrLfAsRead(end + line.size()))
+            break;
         end += line.size() + 2;
     }
     return read_->View().substr(first, end - first);
