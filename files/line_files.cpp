@@ -10,7 +10,9 @@
 #include "files/read_file.h"
 #include "files/safe_write.h"
 #include "files/file_errors.h"
+#include "lines/bytes.h"
 #include "lines/line_breaks.h"
+#include "lines/room.h"
 
 namespace {
 
@@ -112,9 +114,13 @@ std::string_view LinesSource::Next() {
 // Whole lines that already end with CR LF, as most files' do, go out as they were read, without a copy.
 class FileLinesSource final : public ByteSource {
 public:
-    explicit FileLinesSource(const std::string& path) : path_(path), file_(path), room_(new char[kPiece]) {
+    explicit FileLinesSource(const std::string& path)
+        : path_(path), file_(path), room_(Bytes::WithRoom(kLargeRoom)) {
         if (file_.Status() == ReadStatus::NotRegular) throw EFOpenError(path, "not a regular file");
         if (file_.Status() != ReadStatus::Done) throw EFOpenError(path);
+        // A piece is read into the first large page: one fault, where the small pages of a fresh room would
+        // each take one.
+        AdviseLargePages(room_.Room(), room_.RoomLeft());
         piece_.reserve(2 * kPiece + 2);
     }
     void Rewind() override {
@@ -127,7 +133,7 @@ public:
     std::string_view Next() override;
 
 private:
-    // The bytes read, after those carried over, up to the room's end; none at the end of the file.
+    // The bytes read after those carried over, up to a piece in all; none at the end of the file.
     std::string_view ReadMore();
     // How many of the first bytes may go out as read: whole lines each ended by CR LF, leaving at most half a
     // room to carry over (so that each read fills at least half of it); none when they may not.
@@ -135,8 +141,8 @@ private:
 
     std::string path_;
     FileReader file_;
-    std::unique_ptr<char[]> room_;  // never filled before a read fills it
-    std::size_t carried_ = 0;       // the bytes after the last line given out, at the room's end
+    Bytes room_;                // never filled before a read fills it
+    std::size_t carried_ = 0;   // the bytes after the last line given out, carried to the next piece
     std::size_t carriedFrom_ = 0;
     std::string piece_;
     CrLfWriter writer_;
@@ -147,10 +153,11 @@ private:
 };
 
 std::string_view FileLinesSource::ReadMore() {
-    std::memmove(room_.get(), room_.get() + carriedFrom_, carried_);
+    char* const room = room_.Room();
+    std::memmove(room, room + carriedFrom_, carried_);
     std::size_t got = 0;
-    if (!file_.Read(room_.get() + carried_, kPiece - carried_, got)) throw EFOpenError(path_);
-    const std::string_view read(room_.get() + carried_, got);
+    if (!file_.Read(room + carried_, kPiece - carried_, got)) throw EFOpenError(path_);
+    const std::string_view read(room + carried_, got);
     if (read.find('\0') != std::string_view::npos) throw EFOpenError(path_, kNotATextFile);
     return got == 0 ? std::string_view() : read;
 }
@@ -165,7 +172,7 @@ std::string_view FileLinesSource::Next() {
     piece_.clear();
     while (piece_.empty() && !ended_) {
         const std::string_view read = ReadMore();
-        const std::string_view bytes(room_.get(), carried_ + read.size());
+        const std::string_view bytes(room_.Room(), carried_ + read.size());
         carried_ = 0;
         if (read.empty()) {
             writer_.Append(bytes, piece_);
