@@ -61,6 +61,22 @@ void RefusePlantedBackupFolder(const std::string& folder, const LocalDateTime& n
     if (!FinalTarget(link)) throw EFCreateError(folder + BackupFileName(now, platform));
 }
 
+// Save's first part: the file as it is on disk becomes a new backup in the Backup folder, made where it is
+// missing. Gives the backup's path. The file is closed again when this returns: on Windows a file open for
+// reading cannot be replaced.
+std::string BackUpFileOnDisk(const std::string& file, const ProgramFilePlaces& places, const LocalDateTime& now,
+                             const Platform& platform, FileIo& io) {
+    // A file on disk that cannot be opened fails the Save before anything is made for its backup.
+    OpenLinesFile onDisk(file);
+    std::vector<std::string> madeFolders;
+    if (!platform.DirectoryExists(places.backupFolder))
+        madeFolders = CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
+    // Looked at once the folder is there: in a sticky folder no one else can then put a link in its place.
+    RefusePlantedBackupFolder(places.backupFolder, now, platform);
+    // The backup is written as the file's lines are read, never held whole: a failed reading removes it.
+    return WriteBackupOrUnmake(onDisk, places.backupFolder, madeFolders, now, platform, io);
+}
+
 void LoadRememberedFile(FileWindow& window, const Platform& platform) {
     const std::string optionsPath = window.FilePlaces().optionsFile;
     if (!platform.FileExists(optionsPath)) return;
@@ -106,16 +122,7 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
     const LocalDateTime now = platform.Now();
     const std::string& iniFileName = window.DocumentPath();
-    const ProgramFilePlaces places = window.FilePlaces();
-    // A file on disk that cannot be opened fails the Save before anything is made for its backup.
-    OpenLinesFile onDisk(iniFileName);
-    std::vector<std::string> madeFolders;
-    if (!platform.DirectoryExists(places.backupFolder))
-        madeFolders = CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
-    // Looked at once the folder is there: in a sticky folder no one else can then put a link in its place.
-    RefusePlantedBackupFolder(places.backupFolder, now, platform);
-    // The backup is written as the file's lines are read, never held whole: a failed reading removes it.
-    const std::string backupPath = WriteBackupOrUnmake(onDisk, places.backupFolder, madeFolders, now, platform, io);
+    const std::string backupPath = BackUpFileOnDisk(iniFileName, window.FilePlaces(), now, platform, io);
     try {
         SaveToFile(window.Document(), iniFileName, io);
     } catch (const EIncompleteFile&) {
