@@ -7,6 +7,8 @@
 #include "files/file_errors.h"
 #include "lines/text_helpers.h"
 
+#include <vector>
+
 namespace {
 
 const std::string kSeparator(1, kPathSeparator);
@@ -28,7 +30,7 @@ void OpenChosenFile(FileWindow& window, const Platform& platform, const std::str
 // Writes the lines of the file on disk as a new backup in folder, named after the moment, or after the first
 // later millisecond whose name is free: a backup is never replaced, even by another running copy of the
 // program. It takes the access of the file, so that it is open to no one the file is closed to. Gives its path.
-std::string WriteBackup(const std::string& file, const std::string& folder, LocalDateTime moment,
+std::string WriteBackup(OpenLinesFile& file, const std::string& folder, LocalDateTime moment,
                         const Platform& platform, FileIo& io) {
     for (int attempt = 1;; ++attempt) {
         const std::string path = folder + BackupFileName(moment, platform);
@@ -39,11 +41,40 @@ std::string WriteBackup(const std::string& file, const std::string& folder, Loca
     }
 }
 
+// WriteBackup, for a Backup folder made for it just now (madeFolders, top down): when the file cannot be read
+// as lines after all, the folders go again, as though it had been read whole before they were made.
+std::string WriteBackupOrUnmake(OpenLinesFile& file, const std::string& folder,
+                                const std::vector<std::string>& madeFolders, LocalDateTime moment,
+                                const Platform& platform, FileIo& io) {
+    try {
+        return WriteBackup(file, folder, moment, platform, io);
+    } catch (const EFOpenError&) {
+        for (auto made = madeFolders.rbegin(); made != madeFolders.rend(); ++made) RemoveEmptyFolder(*made);
+        throw;
+    }
+}
+
 // Refuses a Backup folder that is a link another user may have planted, which would take the backups
 // wherever it points, with the path the backup would have had.
 void RefusePlantedBackupFolder(const std::string& folder, const LocalDateTime& now, const Platform& platform) {
     const std::string link = folder.substr(0, folder.size() - 1);  // without its separator
     if (!FinalTarget(link)) throw EFCreateError(folder + BackupFileName(now, platform));
+}
+
+// Save's first part: the file as it is on disk becomes a new backup in the Backup folder, made where it is
+// missing. Gives the backup's path. The file is closed again when this returns: on Windows a file open for
+// reading cannot be replaced.
+std::string BackUpFileOnDisk(const std::string& file, const ProgramFilePlaces& places, const LocalDateTime& now,
+                             const Platform& platform, FileIo& io) {
+    // A file on disk that cannot be opened fails the Save before anything is made for its backup.
+    OpenLinesFile onDisk(file);
+    std::vector<std::string> madeFolders;
+    if (!platform.DirectoryExists(places.backupFolder))
+        madeFolders = CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
+    // Looked at once the folder is there: in a sticky folder no one else can then put a link in its place.
+    RefusePlantedBackupFolder(places.backupFolder, now, platform);
+    // The backup is written as the file's lines are read, never held whole: a failed reading removes it.
+    return WriteBackupOrUnmake(onDisk, places.backupFolder, madeFolders, now, platform, io);
 }
 
 void LoadRememberedFile(FileWindow& window, const Platform& platform) {
@@ -91,16 +122,7 @@ void SaveCommand(FileWindow& window, const Platform& platform, FileIo& io) {
     // One reading of the clock, so the date and the time of a Save at midnight belong to the same moment.
     const LocalDateTime now = platform.Now();
     const std::string& iniFileName = window.DocumentPath();
-    const ProgramFilePlaces places = window.FilePlaces();
-    if (!platform.DirectoryExists(places.backupFolder)) {
-        // A file on disk that cannot be read as lines fails the Save before anything is made for its backup.
-        CheckLinesFile(iniFileName);
-        CreateFolderWithParents(platform, places.backupFolder, places.backupAccess);
-    }
-    // Looked at once the folder is there: in a sticky folder no one else can then put a link in its place.
-    RefusePlantedBackupFolder(places.backupFolder, now, platform);
-    // The backup is written as the file's lines are read, never held whole: a failed reading removes it.
-    const std::string backupPath = WriteBackup(iniFileName, places.backupFolder, now, platform, io);
+    const std::string backupPath = BackUpFileOnDisk(iniFileName, window.FilePlaces(), now, platform, io);
     try {
         SaveToFile(window.Document(), iniFileName, io);
     } catch (const EIncompleteFile&) {

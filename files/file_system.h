@@ -102,7 +102,9 @@ public:
     bool Rewind();
 
 private:
-    OpenFile file_;
+    // Named as a class here and below: on Windows, windows.h declares a function OpenFile, which hides the class
+    // in a file (or a unity build's batch) that includes windows.h before this header.
+    class OpenFile file_;
     ReadStatus status_;
 };
 
@@ -114,7 +116,7 @@ enum class NewFileAccess {
 
 // A new file made for writing, or why none was made.
 struct NewFile {
-    OpenFile file;
+    class OpenFile file;
     IoStatus status;  // Done; Exists when a file of that name is there (it is left alone); Failed otherwise
 };
 
@@ -156,7 +158,7 @@ public:
 
 private:
     std::string target_;
-    OpenFile file_;
+    class OpenFile file_;
     std::string path_;
     bool kept_ = false;
 };
@@ -166,3 +168,6 @@ void SyncFolderOf(const std::string& target);
 
 // Removes the file at path, if it can.
 void RemoveFile(const std::string& path);
+
+// Removes the folder at path if it is empty, and if it can.
+void RemoveEmptyFolder(const std::string& path);

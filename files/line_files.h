@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "files/byte_source.h"
 #include "files/file_io.h"
 #include "lines/line_list.h"
 
@@ -32,3 +34,26 @@ void CheckLinesFile(const std::string& path);
 // access of from, as WriteNewFile says. Raises as LoadFromFile for from, and as SaveToNewFile for path; a
 // reading that fails part way leaves no file at path.
 bool CopyLinesToNewFile(const std::string& from, const std::string& path, FileIo& io = SystemFileIo());
+
+// A file on disk open to be copied as lines, read only as it is copied: opening it first tells whether it can
+// be opened before anything is made for its copy.
+class OpenLinesFile {
+public:
+    // Opens the file at path; raises as LoadFromFile does when it cannot be opened or is not a regular file.
+    explicit OpenLinesFile(const std::string& path);
+    ~OpenLinesFile();
+    OpenLinesFile(const OpenLinesFile&) = delete;
+    OpenLinesFile& operator=(const OpenLinesFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+    // Its lines, each followed by CR LF, read from its first byte on each rewind; raises as LoadFromFile does
+    // when the reading fails or meets a NUL.
+    ByteSource& Lines() { return *lines_; }
+
+private:
+    std::string path_;
+    std::unique_ptr<ByteSource> lines_;
+};
+
+// CopyLinesToNewFile for a file already open.
+bool CopyLinesToNewFile(OpenLinesFile& from, const std::string& path, FileIo& io = SystemFileIo());

@@ -11,12 +11,15 @@ ProgramFilePlaces PlaceProgramFiles(const Platform& platform, const std::string&
     return {user.settings + "Options.ini", user.data + "Backup" + kPathSeparator, FolderAccess::OwnerOnly};
 }
 
-void CreateFolderWithParents(const Platform& platform, const std::string& folder, FolderAccess access) {
+std::vector<std::string> CreateFolderWithParents(const Platform& platform, const std::string& folder,
+                                                 FolderAccess access) {
     std::string path = folder;
     while (path.size() > 1 && path.back() == kPathSeparator) path.pop_back();
-    if (path.empty() || platform.DirectoryExists(path)) return;
+    if (path.empty() || platform.DirectoryExists(path)) return {};
+    std::vector<std::string> made;
     const std::size_t parentEnd = path.find_last_of(kPathSeparator);
     if (parentEnd != std::string::npos && parentEnd > 0)
-        CreateFolderWithParents(platform, path.substr(0, parentEnd), FolderAccess::Usual);
-    platform.CreateDirectory(path, access);
+        made = CreateFolderWithParents(platform, path.substr(0, parentEnd), FolderAccess::Usual);
+    if (platform.CreateDirectory(path, access)) made.push_back(path);
+    return made;
 }

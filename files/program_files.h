@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "files/platform.h"
 
@@ -25,5 +26,7 @@ ProgramFilePlaces BesideProgram(const std::string& exeDir);
 ProgramFilePlaces PlaceProgramFiles(const Platform& platform, const std::string& exeDir);
 
 // Creates folder, with that access, and every missing folder above it, with the usual access, top down.
-// Whether it worked is not looked at: a failure shows when a file is written there.
-void CreateFolderWithParents(const Platform& platform, const std::string& folder, FolderAccess access);
+// Whether it worked is not looked at: a failure shows when a file is written there. Gives the folders it made,
+// top down, without their final separator.
+std::vector<std::string> CreateFolderWithParents(const Platform& platform, const std::string& folder,
+                                                 FolderAccess access);

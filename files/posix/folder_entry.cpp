@@ -13,3 +13,5 @@ void SyncFolderOf(const std::string& target) {
 }
 
 void RemoveFile(const std::string& path) { unlink(path.c_str()); }
+
+void RemoveEmptyFolder(const std::string& path) { rmdir(path.c_str()); }

@@ -9,3 +9,5 @@
 void SyncFolderOf(const std::string&) {}
 
 void RemoveFile(const std::string& path) { DeleteFileW(SystemPathOf(path).c_str()); }
+
+void RemoveEmptyFolder(const std::string& path) { RemoveDirectoryW(SystemPathOf(path).c_str()); }

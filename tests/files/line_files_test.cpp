@@ -42,11 +42,36 @@ std::string ManyPiecesOfText() {
     return bytes;
 }
 
+// Several pieces' worth of lines ended by CR LF, as most files are, with a few other breaks: a lone CR and a
+// lone LF just before, at and just after the places where 1 MB and 2 MB pieces may end, a CR LF across those
+// places, lines longer than half a piece and than a piece, and a last line with or without a break.
+std::string MostlyCrLfText(bool lastLineEnded) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < (5u << 20); ++i) {
+        bytes += "Key" + std::to_string(i) + "=" + std::string(static_cast<std::size_t>(i % 89), 'v') + "\r\n";
+        if (i == 30000) bytes += std::string(600u << 10, 'h') + "\r\n";
+        if (i == 40000) bytes += std::string(3u << 20, 'L') + "\r\n";
+    }
+    for (std::size_t at : {std::size_t{1} << 20, std::size_t{2} << 20}) {
+        bytes.replace(at - 3, 6, "x\r\nx\ry");  // a CR LF across the place, then a lone CR
+        bytes.replace(at + 400, 2, "\nz");       // a lone LF a little after it
+    }
+    bytes.replace((3u << 20) - 1, 1, "\r");       // a lone CR as the last byte of a piece
+    bytes += lastLineEnded ? "last\r\n" : "last";
+    return bytes;
+}
+
 TEST_F(FileRoundTrip, CopyingAFilesLinesWritesWhatLoadingAndSavingThemWould) {
     std::vector<SplitCase> cases(std::begin(kSplitCases), std::end(kSplitCases));
     TStringList many;
     many.SetText(ManyPiecesOfText());
     cases.push_back({"several pieces", ManyPiecesOfText(), LinesOf(many), many.Text()});
+    for (bool lastLineEnded : {false, true}) {
+        TStringList mostlyCrLf;
+        mostlyCrLf.SetText(MostlyCrLfText(lastLineEnded));
+        cases.push_back({lastLineEnded ? "several pieces, mostly CR LF" : "several pieces, mostly CR LF, no last break",
+                         MostlyCrLfText(lastLineEnded), LinesOf(mostlyCrLf), mostlyCrLf.Text()});
+    }
     for (const auto& c : cases) {
         const std::string from = Write("in.ini", c.bytes);
         ASSERT_TRUE(CopyLinesToNewFile(from, PathOf("copy.ini"))) << c.label;
@@ -56,6 +81,44 @@ TEST_F(FileRoundTrip, CopyingAFilesLinesWritesWhatLoadingAndSavingThemWould) {
         // Saving the lines, gathered into pieces, writes the same bytes.
         SaveToFile(ListOf(c.lines), PathOf("saved.ini"));
         EXPECT_TRUE(ReadBytes(PathOf("saved.ini")) == c.written) << c.label;
+    }
+}
+
+TEST_F(FileRoundTrip, SavingLoadedLinesAfterChangesWritesEveryLineAsItIsNow) {
+    const std::string path = Write("in.ini", MostlyCrLfText(false));
+    const struct {
+        const char* what;
+        void (*change)(TStringList& lines);
+    } cases[] = {
+        {"nothing changed", [](TStringList&) {}},
+        {"the first, a middle and the last line rewritten",
+         [](TStringList& lines) {
+             lines.Put(0, "First=1");
+             lines.Put(lines.Count() / 2, "Middle=" + std::string(200, 'm'));
+             lines.Put(lines.Count() - 1, "Last=1");
+         }},
+        {"a line rewritten as it was, and one made empty",
+         [](TStringList& lines) {
+             lines.Put(7, std::string(lines.Strings(7)));
+             lines.Put(8, "");
+         }},
+        {"lines deleted and added",
+         [](TStringList& lines) {
+             lines.Delete(10);
+             lines.Delete(lines.Count() / 3);
+             lines.Add("Added=1");
+         }},
+        {"every tenth line rewritten",
+         [](TStringList& lines) {
+             for (int i = 0; i < lines.Count(); i += 10) lines.Put(i, std::string(lines.Strings(i)) + "!");
+         }},
+    };
+    for (const auto& c : cases) {
+        TStringList lines;
+        LoadFromFile(lines, path);
+        c.change(lines);
+        SaveToFile(lines, PathOf("saved.ini"));
+        EXPECT_TRUE(ReadBytes(PathOf("saved.ini")) == lines.Text()) << c.what;
     }
 }
 

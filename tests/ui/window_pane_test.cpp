@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
 
@@ -44,6 +45,23 @@ TEST_F(WindowPaneTest, AChosenFileShowsTheWaitCursorUntilTheWorkIsDone) {
     ASSERT_TRUE(form_->ChooseFile().has_value());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The wait cursor is made ready once the window has painted, shown and taken away in one go: the painted window
+// shows the usual cursor, and the first Save still shows the wait cursor until its work is done.
+TEST_F(WindowPaneTest, TheWaitCursorMadeReadyAfterTheFirstPaintLeavesTheUsualCursor) {
+    Read(GoodSettings());
+    form_->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the painted window looks busy";
+    std::optional<Qt::CursorShape> duringSave;
+    QObject::connect(form_->btnSave, &QPushButton::clicked, form_, [&] {
+        if (QGuiApplication::overrideCursor() != nullptr) duringSave = QGuiApplication::overrideCursor()->shape();
+    });
+    QTest::mouseClick(form_->btnSave, Qt::LeftButton);
+    EXPECT_EQ(duringSave, Qt::WaitCursor);
     QApplication::processEvents();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -63,6 +63,7 @@ TForm1::TForm1(const Platform& platform, std::optional<std::string> fileToOpen, 
     SetTabOrder();
     AddShortcuts(*this, *btnLoad, *btnSave, *PageControl1);
     btnLoad->setFocus(Qt::OtherFocusReason);  // the first control in the tab order
+    PrepareBusyCursorAfterFirstPaint(*this);
     // 2.
     IniFileName.clear();
     ExeDir.clear();

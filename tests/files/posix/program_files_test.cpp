@@ -172,10 +172,12 @@ TEST(CreateFolderWithParents, MakesEveryMissingFolderAndLeavesExistingOnesAlone)
     TempFolder root;
     const SystemPlatform platform;
     const std::string deep = root.Path() + "a/b/c/";
-    CreateFolderWithParents(platform, deep, FolderAccess::Usual);
+    EXPECT_EQ(CreateFolderWithParents(platform, deep, FolderAccess::Usual),
+              (std::vector<std::string>{root.Path() + "a", root.Path() + "a/b", root.Path() + "a/b/c"}));
     EXPECT_TRUE(platform.DirectoryExists(deep));
     WriteBytes(deep + "kept", "x");
-    CreateFolderWithParents(platform, root.Path() + "a/b", FolderAccess::OwnerOnly);
+    EXPECT_EQ(CreateFolderWithParents(platform, root.Path() + "a/b", FolderAccess::OwnerOnly),
+              std::vector<std::string>{});
     EXPECT_EQ(ReadBytes(deep + "kept"), "x");
     EXPECT_EQ(FolderEntries(root.Path() + "a/b/"), std::vector<std::string>{"c"});
 }
@@ -233,6 +235,21 @@ TEST_F(PerUserFiles, LoadRemembersAndSaveBacksUpInTheUsersFoldersAndTheNextStart
     // Backups of the user's files, which may be private, are the user's alone.
     EXPECT_EQ(AccessBits(home + ".local/share/prismvale/Backup"), "700");
     EXPECT_EQ(FolderEntries(programDir), std::vector<std::string>{});
+}
+
+// The file turned into one that is no text after it was loaded: the first Save fails, and none of the user's
+// folders that its backup would have needed stays behind.
+TEST_F(PerUserFiles, AFileThatIsNoTextLeavesNoneOfTheFoldersForItsBackup) {
+    const ChildResult child = AsUser([&] {
+        LoadAtStart(window, platform);
+        window.choices = {iniPath};
+        std::string report = ErrorOf([&] { LoadCommand(window, platform); });
+        WriteBytes(iniPath, std::string("[\0E\0n\0g\0]\0\r\0\n\0", 14));
+        return report + "\n" + ErrorOf([&] { SaveCommand(window, platform); });
+    });
+    if (!child.ran) GTEST_SKIP() << child.skipReason;
+    EXPECT_EQ(child.output, "no error\nCannot open file " + iniPath + ": not a text file");
+    EXPECT_EQ(FolderEntries(home), std::vector<std::string>{".config"});
 }
 
 // A portable copy the user put in a folder of theirs.
