@@ -29,7 +29,10 @@ echo "The window's class matches the desktop entry."
 
 # The icons as the desktop reads them: for each, width, height, then one ARGB number per pixel. Each
 # must be the pixels of the installed icon of that size, all opaque, and every size must be there.
-# (xprop reads at most 250,000 bytes of a property unless told otherwise; all seven take 360,760.)
+# (xprop reads at most 250,000 bytes of a property unless told otherwise; all seven take 360,760.) The program
+# gives its icon once the window has painted, so the desktop may see the window a moment before it.
+has_icon() { xprop -len 16 -id "$window" -notype -f _NET_WM_ICON 32c '=$0\n' _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON=[0-9]'; }
+wait_for "the window shows no icon" has_icon
 read -r -a shown <<<"$(xprop -len 4000000 -id "$window" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON |
   sed 's/^_NET_WM_ICON=//' | tr -d ,)"
 pixels_of() {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lines_of.h"
 #include "ui/shell/appearance.h"
 #include "ui/shell/native.h"
 #include "ui/shell/whole_glyphs.h"
@@ -109,7 +110,11 @@ QString CaptionOf(TForm1* form, QWidget* widget) {
     return {};
 }
 
-using LayoutTest = WindowTest;
+class LayoutTest : public WindowTest {
+protected:
+    // Text in the status bar as a load puts it there: the bar's face is looked at before its first text.
+    void ShowInStatusBar(const std::string& text) { form_->ShowDocument("", ListOf({}), text); }
+};
 
 TEST_F(LayoutTest, AllFortySixComponentsAsTheTablesGiveThem) {
     ASSERT_EQ(kExpected.size(), 46u);
@@ -339,7 +344,7 @@ TEST_F(LayoutTest, WindowFontIsMsSansSerifOrItsNearFace) {
 // only the caption's own box, so no border or focus frame is taken for the letter's stem.
 TEST_F(LayoutTest, CaptionsAreDrawnWithTheirLettersWhole) {
     form_->show();
-    form_->StatusPanel()->setText("Load");
+    ShowInStatusBar("Load");
     form_->Memo2->setPlainText("Load");
     const auto captionBox = [](QWidget* widget, Qt::Alignment alignment) {
         const QFontMetrics metrics(widget->font());
@@ -477,6 +482,7 @@ TEST(WindowCharacters, ThePrintableCharactersOfWindows1252) {
 // The faces the window draws its text in (its own, the panes' and the status bar's) draw every character the
 // window may show whole at the display's scale, a minus and a hyphen among them.
 TEST_F(LayoutTest, TheWindowsFacesDrawEveryCharacterWhole) {
+    ShowInStatusBar("shown");
     const qreal scale = form_->devicePixelRatioF();
     for (QWidget* widget : {static_cast<QWidget*>(form_), static_cast<QWidget*>(form_->Memo1),
                             static_cast<QWidget*>(form_->StatusPanel())}) {
@@ -535,6 +541,7 @@ TEST(EvenFontFamilies, TheFirstFaceThatDrawsEvenlyAtTheScale) {
 // status bar's), which must be drawn in their own faces, not in a fallback. Fonts are the windows platform's.
 TEST_F(LayoutTest, TheSystemsUiFontsAreDrawnInTheirOwnFaces) {
     if (QGuiApplication::platformName() != QLatin1String("windows")) GTEST_SKIP() << "the system's fonts are Windows'";
+    ShowInStatusBar("shown");
     QMessageBox box;
     for (const QFont& font : {QApplication::font(), form_->StatusPanel()->font(), box.font()}) {
         SCOPED_TRACE(font.family().toStdString());

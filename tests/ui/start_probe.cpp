@@ -7,10 +7,14 @@
 //   style            as run, and reports the style the window is drawn in
 //   dialog           as run, and once the window is shown its file dialog is opened; reports the dialog's
 //                    texts, which are Qt's, and the window's captions, which are the program's
+//   icon             as run, and reports whether the application had its window icon when the first window
+//                    painted; closes the window once the icon is there and reports its sizes
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -68,10 +72,32 @@ QString BaseStyleName() {
     return style && style->baseStyle() ? style->baseStyle()->name() : QStringLiteral("?");
 }
 
-// Reports and closes every error box, and closes the main window once it is shown.
-void WatchTheScreen(bool withDialog, bool withStyle) {
+bool windowPainted = false;
+
+// Reports, at the first paint of any window, whether the application has its window icon by then.
+class IconAtFirstPaint final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            windowPainted = true;
+            Report(QStringLiteral("FIRST_PAINT|%1").arg(QGuiApplication::windowIcon().isNull() ? "no icon" : "icon"));
+        }
+        return false;
+    }
+};
+
+QString IconSizes() {
+    QStringList sizes;
+    for (const QSize& size : QGuiApplication::windowIcon().availableSizes()) sizes.append(QString::number(size.width()));
+    return sizes.join(QLatin1Char(' '));
+}
+
+// Reports and closes every error box, and closes the main window once it is shown (and, withIcon, has painted
+// and has its icon).
+void WatchTheScreen(bool withDialog, bool withStyle, bool withIcon) {
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [withDialog, withStyle] {
+    QObject::connect(timer, &QTimer::timeout, [withDialog, withStyle, withIcon] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
             Report(QStringLiteral("BOX|%1|%2|%3|%4|%5")
                        .arg(box->windowTitle(), box->text())
@@ -79,8 +105,10 @@ void WatchTheScreen(bool withDialog, bool withStyle) {
                        .arg(int(box->standardButtons()))
                        .arg(int(box->windowModality())));
             box->button(QMessageBox::Ok)->click();
-        } else if (Form1 && Form1->isVisible()) {
+        } else if (Form1 && Form1->isVisible() &&
+                   (!withIcon || (windowPainted && !QGuiApplication::windowIcon().isNull()))) {
             Report(QStringLiteral("WINDOW|%1").arg(Form1->windowTitle()));
+            if (withIcon) Report(QStringLiteral("ICON|") + IconSizes());
             if (withDialog) ReportTheDialogAndTheCaptions();
             if (withStyle) Report(QStringLiteral("STYLE|") + BaseStyleName().toLower());
             Form1->close();
@@ -101,7 +129,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
     const int code = RunApplication(int(arguments.size()) - 1, arguments.data(), [&](const std::optional<std::string>&) {
-        WatchTheScreen(mode == "dialog", mode == "style");
+        WatchTheScreen(mode == "dialog", mode == "style", mode == "icon");
+        if (mode == "icon") qApp->installEventFilter(new IconAtFirstPaint);
         if (mode == "throw-other") throw 42;
         if (mode == "throw-std") throw std::runtime_error("standard");
         if (mode == "throw-exception") throw EFOpenError("/x/a");

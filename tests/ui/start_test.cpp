@@ -60,6 +60,18 @@ TEST(StartSequence, RunsTheWindowUntilItIsClosed) {
     EXPECT_EQ(run.exitCode, 0);
 }
 
+// The window icon's pictures are read and handed to the window system only once the window is on the screen, and
+// then at every size the desktop draws. Windows' icon is the exe's own, which the program never reads.
+TEST(StartSequence, GivesTheWindowIconAfterTheFirstPaint) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the icon is the exe's resource";
+#endif
+    const ProbeRun run = RunProbe(QStringLiteral("icon"));
+    EXPECT_EQ(run.lines, QStringList({"FIRST_PAINT|no icon", "WINDOW|Prismvale", "ICON|16 24 32 48 64 128 256",
+                                      "EXIT|0|no window"}));
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 // The window is drawn in the system's own style (Windows' on Windows, Fusion elsewhere) unless -style NAME or
 // QT_STYLE_OVERRIDE asks for another of Qt's styles; the option wins, and a style Qt does not have is ignored.
 TEST(StartSequence, TheWindowTakesTheSystemsStyleOrTheOneAskedFor) {

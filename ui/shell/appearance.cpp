@@ -5,6 +5,7 @@
 #include <QStyleOption>
 #include <QStyleFactory>
 
+#include "ui/shell/after_first_paint.h"
 #include "ui/shell/native.h"
 #include "ui/shell/qt_translations.h"
 
@@ -92,7 +93,9 @@ void InitializeApplication(QApplication& application, const QString& style) {
     InstallQtTranslations(application);
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setStyle(new PrismvaleStyle(style));
-    UseProgramIcon();
+    // Reading the icon's seven pictures and handing them to the window system took a tenth of the start to the
+    // first paint; the desktop shows the icon a moment after the window, as it shows any change of it.
+    RunAfterFirstPaint(UseProgramIcon);
     // Ties the window to the installed desktop entry where the desktop asks for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.prismvale.prismvale"));
 }

@@ -60,5 +60,6 @@ QFont WindowFont();
 void NameApplication();
 
 // Sets the application title (display name and name), the version, Qt's translations for the user's language,
-// the style (`style`, as AskedStyle gives it) and the window icon. Step 2 of the start sequence.
+// the style (`style`, as AskedStyle gives it) and, once the first window has painted, the window icon. Step 2 of
+// the start sequence.
 void InitializeApplication(QApplication& application, const QString& style = {});

@@ -63,7 +63,7 @@ TForm1::TForm1(const Platform& platform, std::optional<std::string> fileToOpen, 
     SetTabOrder();
     AddShortcuts(*this, *btnLoad, *btnSave, *PageControl1);
     btnLoad->setFocus(Qt::OtherFocusReason);  // the first control in the tab order
-    PrepareBusyCursorAfterFirstPaint(*this);
+    PrepareBusyCursorAfterFirstPaint();
     // 2.
     IniFileName.clear();
     ExeDir.clear();
@@ -140,7 +140,8 @@ void TForm1::ConfigurePanes() {
     memo2Lines_->SetLines({"Memo2"});
 }
 
-// One panel that reaches to the right end, in the system's status-bar font.
+// One panel that reaches to the right end, in the system's status-bar font (its face looked at before the panel
+// first shows text: SettleStatusFont).
 void TForm1::ConfigureStatusBar() {
     StatusBar1->setSizeGripEnabled(false);
     const QFont systemFont = QApplication::font("QStatusBar");
@@ -149,9 +150,6 @@ void TForm1::ConfigureStatusBar() {
         statusFont.setPixelSize(systemFont.pixelSize());
     else
         statusFont.setPointSizeF(systemFont.pointSizeF());
-    // A system face that draws a character cut, off its place or not at all at the display's scale gives way to
-    // the window's faces.
-    if (!DrawsWhole(statusFont, devicePixelRatioF())) statusFont.setFamilies(WindowFontFamilies());
     StatusBar1->setFont(statusFont);
     statusPanel_ = new QLabel(StatusBar1);
     statusPanel_->setObjectName(QStringLiteral("StatusBar1.Panel0"));
@@ -346,8 +344,21 @@ void TForm1::SetProgramFolder(const std::string& folder) {
     Label1->SetCaption(PathText("Running from: " + ExeDir));
 }
 
+// A system face that draws a character cut, off its place or not at all at the display's scale gives way to the
+// window's faces. Looking draws every character the window may show, which took a tenth of the start to the first
+// paint; an empty panel draws none, so the face is looked at once, before the panel's first text.
+void TForm1::SettleStatusFont() {
+    if (statusFontSettled_) return;
+    statusFontSettled_ = true;
+    QFont statusFont = StatusBar1->font();
+    if (DrawsWhole(statusFont, devicePixelRatioF())) return;
+    statusFont.setFamilies(WindowFontFamilies());
+    StatusBar1->setFont(statusFont);
+}
+
 void TForm1::ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) {
     IniFileName = path;
+    SettleStatusFont();
     statusPanel_->setText(PathText(statusText));
     Memo1->Lines().Assign(std::move(lines));
     ParseSettings();

@@ -168,8 +168,8 @@ public:
     const std::string& ProgramFolder() const override { return ExeDir; }
     void SetFilePlaces(const ProgramFilePlaces& places) override { filePlaces_ = places; }
     ProgramFilePlaces FilePlaces() const override { return filePlaces_ ? *filePlaces_ : BesideProgram(ExeDir); }
-    // Sets IniFileName and the status panel, makes the lines the document's (Memo1 shows them) and runs
-    // ParseSettings.
+    // Sets IniFileName and the status panel (its face settled first), makes the lines the document's (Memo1 shows
+    // them) and runs ParseSettings.
     void ShowDocument(const std::string& path, TStrings&& lines, const std::string& statusText) override;
     const std::string& DocumentPath() const override { return IniFileName; }
     const TStrings& Document() const override;
@@ -196,6 +196,7 @@ private:
     void CreateOwnComponents();
     void ConfigurePanes();
     void ConfigureStatusBar();
+    void SettleStatusFont();
     void CreatePages();
     void CreateSettingControls();
     void CreateLevelLabel(const SettingRow& row);
@@ -215,6 +216,7 @@ private:
     TextDocument document_;
     std::unordered_map<std::string, QWidget*> components_;
     QLabel* statusPanel_ = nullptr;
+    bool statusFontSettled_ = false;  // its face looked at (SettleStatusFont)
     Hints* hints_ = nullptr;
     std::unique_ptr<MemoLines> memo2Lines_;
     std::unique_ptr<SettingsForm> settingsForm_;

@@ -1,10 +1,10 @@
 #include "ui/window/busy_cursor.h"
 
 #include <QCursor>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
-#include <QWidget>
+
+#include "ui/shell/after_first_paint.h"
 
 namespace {
 
@@ -14,23 +14,6 @@ void PrepareBusyCursor() {
     QGuiApplication::restoreOverrideCursor();
 }
 
-// Waits for the window's first paint, then leaves the cursor to the next turn of the event loop, after the
-// painted window has gone to the screen, and goes.
-class AfterFirstPaint final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, PrepareBusyCursor);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 void ShowBusyUntilIdle() {
@@ -38,4 +21,4 @@ void ShowBusyUntilIdle() {
     QTimer::singleShot(0, qApp, [] { QGuiApplication::restoreOverrideCursor(); });
 }
 
-void PrepareBusyCursorAfterFirstPaint(QWidget& window) { window.installEventFilter(new AfterFirstPaint(&window)); }
+void PrepareBusyCursorAfterFirstPaint() { RunAfterFirstPaint(PrepareBusyCursor); }
