@@ -76,6 +76,9 @@ bool windowPainted = false;
 
 // Reports, at the first paint of any window, whether the application has its window icon by then.
 class IconAtFirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
@@ -130,7 +133,7 @@ int main(int argc, char** argv) {
     arguments.push_back(nullptr);
     const int code = RunApplication(int(arguments.size()) - 1, arguments.data(), [&](const std::optional<std::string>&) {
         WatchTheScreen(mode == "dialog", mode == "style", mode == "icon");
-        if (mode == "icon") qApp->installEventFilter(new IconAtFirstPaint);
+        if (mode == "icon") qApp->installEventFilter(new IconAtFirstPaint(qApp));
         if (mode == "throw-other") throw 42;
         if (mode == "throw-std") throw std::runtime_error("standard");
         if (mode == "throw-exception") throw EFOpenError("/x/a");
