@@ -238,12 +238,6 @@ bool SaveToNewFile(const TStrings& lines, const std::string& path, const std::st
     return WriteNewFile(path, source, accessOf, io);
 }
 
-void CheckLinesFile(const std::string& path) {
-    const std::unique_ptr<FileLinesSource> source = SourceWithinMemory(path);
-    while (!source->Next().empty()) {
-    }
-}
-
 bool CopyLinesToNewFile(const std::string& from, const std::string& path, FileIo& io) {
     OpenLinesFile file(from);
     return CopyLinesToNewFile(file, path, io);

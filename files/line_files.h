@@ -25,10 +25,6 @@ void SaveToFile(const TStrings& lines, const std::string& path, FileIo& io = Sys
 bool SaveToNewFile(const TStrings& lines, const std::string& path, const std::string& accessOf,
                    FileIo& io = SystemFileIo());
 
-// Reads the file at path as LoadFromFile would, piece by piece, keeping nothing: raises as LoadFromFile does
-// when it cannot be read as lines.
-void CheckLinesFile(const std::string& path);
-
 // Writes what loading the file at from and saving its lines to a new file at path would write, reading and
 // writing piece by piece, so that neither its lines nor its text are ever in memory whole. The copy takes the
 // access of from, as WriteNewFile says. Raises as LoadFromFile for from, and as SaveToNewFile for path; a

@@ -138,7 +138,6 @@ TEST_F(FileRoundTrip, CopyingAFileThatIsNoTextLeavesNoCopy) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { CopyLinesToNewFile(c.path, PathOf("copy.ini")); }), c.message) << c.what;
-        EXPECT_EQ(ErrorOf([&] { CheckLinesFile(c.path); }), c.message) << c.what;
         EXPECT_FALSE(std::filesystem::exists(PathOf("copy.ini"))) << c.what;
     }
 }

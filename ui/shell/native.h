@@ -42,9 +42,10 @@ QStringList WindowFontFamilies();
 
 // Gives the program's windows the program's icon, for their title bar, task bar entry and window switcher. On
 // POSIX systems the desktop takes it from the window: the icon's PNGs built into the program (prismvale.qrc), at
-// every size the desktop draws; the start gives it once the first window has painted (RunAfterFirstPaint). On Windows the exe's own icon resource (IDI_ICON1, packaging/windows), which Qt
-// gives its windows' class when the program sets no icon, and which Windows loads at the sizes it draws, when it
-// draws them: nothing is decoded before the window's first paint.
+// every size the desktop draws; the start gives it once the first window has painted (RunAfterFirstPaint). On
+// Windows the exe's own icon resource (IDI_ICON1, packaging/windows), which Qt gives its windows' class when the
+// program sets no icon, and which Windows loads at the sizes it draws, when it draws them: nothing is decoded
+// before the window's first paint.
 void UseProgramIcon();
 
 // Gives the shown main window a single border that cannot be dragged, with minimise and maximise buttons.
